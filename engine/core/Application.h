@@ -1,0 +1,97 @@
+#pragma once
+#include "engine/core/EngineSystem.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/World.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Application;
+class PreferenceStore;
+class ScreenCapture;
+
+// A module that acts on the command line (the automation runner, the trace): it may
+// set things up once the application is ready, and may take over the run.
+struct LaunchExtension {
+    std::string name;
+    std::function<void(Application&)> afterSetUp;
+    // Returns an exit code to run in place of the frame loop, or nothing to let it run.
+    std::function<std::optional<int>(Application&)> run;
+};
+
+struct AppConfig {
+    std::string applicationId;  // folder name of the player's data
+    std::string title;          // window title
+    // Runs `game --tool NAME ARGS...` (authoring commands); returns the exit code.
+    std::function<int(const std::vector<std::string>&)> tool;
+};
+
+// The running game: command line, profile folder, log, preference store, world and
+// its systems, and the frame loop (a window, or headless with a fixed frame time).
+class Application {
+public:
+    static constexpr float kHeadlessFrameSeconds = 1.f / 60.f;
+
+    explicit Application(AppConfig config);
+    ~Application();
+
+    static Application* current();
+    // Called from static initialisers of engine modules.
+    static bool addExtension(LaunchExtension extension);
+
+    // Parses the command line, sets everything up and runs. Returns the exit code:
+    // 0 done, 1 a failed automation check, 2 a bad command line or script.
+    int run(int argc, char** argv);
+    int run(const LaunchOptions& options);
+
+    // Set-up without running (tests, benchmarks): profile, log, store, systems,
+    // scene list; no scene is loaded.
+    bool setUp(const LaunchOptions& options);
+
+    World& world() { return world_; }
+    const LaunchOptions& options() const { return options_; }
+    const AppConfig& config() const { return config_; }
+    bool headless() const { return options_.headless; }
+
+    // One frame of the loop with the given (unscaled) duration.
+    void frame(float seconds);
+    void frame() { frame(kHeadlessFrameSeconds); }
+    void runFrames(int count);
+    void runSeconds(float seconds);
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // The renderer offers this; null while nothing can draw.
+    void setScreenCapture(ScreenCapture* capture) { capture_ = capture; }
+    ScreenCapture* screenCapture() const { return capture_; }
+    bool saveScreenshot(const std::filesystem::path& file);
+
+    template <class T>
+    T* system() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+private:
+    int runLoop();
+    void createSystems();
+    bool openStore();
+
+    AppConfig config_;
+    LaunchOptions options_;
+    World world_;
+    std::unique_ptr<PreferenceStore> store_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    ScreenCapture* capture_ = nullptr;
+    bool quitRequested_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,623 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/WallClock.h"
+#include "engine/data/SceneError.h"
+#include "engine/data/SceneLoader.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace eng {
+namespace {
+
+World* currentWorld = nullptr;
+constexpr float kMaximumDelta = 1.f / 3.f;
+
+template <class Fn>
+void forEachInTree(GameObject& root, Fn&& fn) {
+    fn(root);
+    for (Transform* child : std::vector<Transform*>(root.transform().children())) forEachInTree(child->gameObject(), fn);
+}
+
+} // namespace
+
+struct World::RoutineSlot {
+    RoutineId id = 0;
+    Routine::Handle handle;
+    Behaviour* owner = nullptr;
+    std::weak_ptr<char> ownerLife;
+    bool stopRequested = false;
+};
+
+struct World::DelayedCall {
+    std::uint64_t serial = 0;
+    Behaviour* owner = nullptr;
+    std::weak_ptr<char> ownerLife;
+    std::string operation;
+    double due = 0;
+    float repeat = 0;
+    bool cancelled = false;
+};
+
+World::World() { currentWorld = this; }
+
+World::~World() {
+    std::vector<GameObject*> all;
+    for (GameObject* r : roots_) all.push_back(r);
+    destroyNow(all);
+    for (auto& slot : routines_)
+        if (slot->handle) slot->handle.destroy();
+    if (currentWorld == this) currentWorld = nullptr;
+}
+
+World& World::current() { return *currentWorld; }
+World* World::currentOrNull() { return currentWorld; }
+
+template <class Fn>
+void World::safely(Behaviour& b, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        const TypeInfo* t = b.typeInfo();
+        Log::error(std::string(hook) + " of " + (t ? t->name() : "a behaviour") + " on '" + b.gameObject().path() +
+                   "' failed: " + e.what());
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::createObject(std::string name, Transform* parent, bool rectTransform) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), rectTransform));
+    GameObject* raw = object.get();
+    raw->pending_ = building_;
+    objects_.push_back(std::move(object));
+    if (parent) {
+        raw->transform().parent_ = parent;
+        parent->children_.push_back(&raw->transform());
+    } else {
+        roots_.push_back(raw);
+    }
+    refreshActivity(*raw);
+    return raw;
+}
+
+void World::destroy(GameObject* object) {
+    if (!object || object->markedForDestroy_) return;
+    forEachInTree(*object, [](GameObject& o) { o.markedForDestroy_ = true; });
+    anyDoomedObject_ = true;
+}
+
+void World::destroy(Component* component) {
+    if (!component || component->markedForDestroy_) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::error("a transform cannot be destroyed on its own; destroy its object instead");
+        return;
+    }
+    component->markedForDestroy_ = true;
+    doomedComponents_.push_back(component);
+}
+
+void World::dontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    object->transform().root()->gameObject().persistent_ = true;
+}
+
+GameObject* World::find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        GameObject* o = findByPath(nameOrPath);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    }
+    for (auto& o : objects_)
+        if (visible(*o) && o->activeInHierarchy() && o->name() == nameOrPath) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findByPath(std::string_view path) const {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (GameObject* root : roots_) {
+        if (!visible(*root) || root->name() != rootName) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* t = root->transform().find(path.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (auto& o : objects_)
+        if (visible(*o) && o->activeInHierarchy() && o->tag() == tag) found.push_back(o.get());
+    return found;
+}
+
+Component* World::findComponentByTypeName(std::string_view typeName) const {
+    Component* inactive = nullptr;
+    for (auto& o : objects_) {
+        if (!visible(*o)) continue;
+        Component* c = o->componentByTypeName(typeName);
+        if (!c) continue;
+        if (o->activeInHierarchy()) return c;
+        if (!inactive) inactive = c;
+    }
+    return inactive;
+}
+
+void World::addRoot(GameObject& object) { roots_.push_back(&object); }
+
+void World::removeRoot(GameObject& object) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end()); }
+
+int World::rootIndex(const GameObject& object) const {
+    return static_cast<int>(std::find(roots_.begin(), roots_.end(), &object) - roots_.begin());
+}
+
+void World::setRootIndex(GameObject& object, int index) {
+    removeRoot(object);
+    index = std::clamp(index, 0, static_cast<int>(roots_.size()));
+    roots_.insert(roots_.begin() + index, &object);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::componentAdded(Component& component) {
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b) return;
+    b->slot_ = behaviours_.size();
+    behaviours_.push_back(b);
+    if (!component.gameObject().pending_ && component.gameObject().activeInHierarchy()) awaken(*b);
+}
+
+void World::awaken(Behaviour& b) {
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        safely(b, "Awake", [&] { b.Awake(); });
+    }
+    if (b.alive() && b.enabled_ && b.gameObject().activeInHierarchy() && !b.markedForDestroy_)
+        safely(b, "OnEnable", [&] { b.OnEnable(); });
+}
+
+void World::refreshActivity(GameObject& object) {
+    Transform* parent = object.transform().parent();
+    object.activeInHierarchy_ = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    for (Transform* child : object.transform().children()) refreshActivity(child->gameObject());
+}
+
+void World::hierarchyActivityChanged(GameObject& object, bool wasActive) {
+    refreshActivity(object);
+    bool nowActive = object.activeInHierarchy();
+    if (object.pending_ || wasActive == nowActive) return;
+    if (nowActive) activateTree(object);
+    else deactivateTree(object);
+}
+
+void World::activateTree(GameObject& root) {
+    if (!root.activeInHierarchy() || root.markedForDestroy_) return;
+    for (auto* b : root.getComponents<Behaviour>()) {
+        if (!root.activeInHierarchy()) return;  // a hook switched it off again
+        awaken(*b);
+    }
+    for (Transform* child : std::vector<Transform*>(root.transform().children()))
+        activateTree(child->gameObject());
+}
+
+void World::deactivateTree(GameObject& root) {
+    for (auto* b : root.getComponents<Behaviour>()) {
+        stopRoutines(*b);
+        if (b->awoken_ && b->enabled_) safely(*b, "OnDisable", [&] { b->OnDisable(); });
+    }
+    for (Transform* child : std::vector<Transform*>(root.transform().children()))
+        if (child->gameObject().activeSelf()) deactivateTree(child->gameObject());
+}
+
+void World::behaviourEnabledChanged(Behaviour& b) {
+    GameObject& o = b.gameObject();
+    if (o.pending_ || !o.activeInHierarchy()) return;
+    if (b.enabled_) awaken(b);
+    else if (b.awoken_) safely(b, "OnDisable", [&] { b.OnDisable(); });
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::addSystem(EngineSystem* system) { systems_.push_back(system); }
+
+void World::removeSystem(EngineSystem* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+void World::step(float unscaledSeconds) {
+    currentWorld = this;
+    updateClock(unscaledSeconds);
+    for (auto* s : systems_) s->readInput(*this);
+    MainThreadQueue::instance().drain();
+    runFixedSteps();
+    for (auto* s : systems_) s->dispatchEvents(*this);
+    runStarts();
+    runUpdates();
+    resumeRoutines();
+    runDelayedCalls();
+    runLateUpdates();
+    for (auto* s : systems_) s->afterLateUpdate(*this);
+    for (auto* s : systems_) s->draw(*this);
+    endOfFrame();
+}
+
+void World::updateClock(float unscaledSeconds) {
+    float dt = std::clamp(unscaledSeconds, 0.f, kMaximumDelta);
+    clock_.unscaledDelta = dt;
+    clock_.delta = dt * clock_.scale;
+    clock_.smoothDelta += (clock_.delta - clock_.smoothDelta) * 0.2f;
+    clock_.time += clock_.delta;
+    clock_.unscaledTime += dt;
+    clock_.frameCount++;
+    WallClock::instance().advance(dt);
+}
+
+void World::runFixedSteps() {
+    fixedOwed_ += clock_.delta;
+    while (fixedOwed_ >= clock_.fixedDelta - 1e-6) {
+        fixedOwed_ -= clock_.fixedDelta;
+        clock_.fixedTime += clock_.fixedDelta;
+        clock_.inFixedStep = true;
+        size_t count = behaviours_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b && b->started_ && b->isActiveAndEnabled()) safely(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
+        }
+        for (auto* s : systems_) s->afterFixedStep(*this, clock_.fixedDelta);
+        clock_.inFixedStep = false;
+    }
+}
+
+void World::runStarts() {
+    size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+            b->started_ = true;
+            safely(*b, "Start", [&] { b->Start(); });
+        }
+    }
+}
+
+void World::runUpdates() {
+    size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) safely(*b, "Update", [&] { b->Update(); });
+    }
+}
+
+void World::runLateUpdates() {
+    size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) safely(*b, "LateUpdate", [&] { b->LateUpdate(); });
+    }
+}
+
+void World::endOfFrame() {
+    destroyMarked();
+    if (pendingScene_) {
+        SceneEntry entry = *pendingScene_;
+        pendingScene_.reset();
+        performSceneLoad(entry);
+    }
+    if (behavioursDirty_) compactBehaviours();
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::destroyMarked() {
+    // Hooks of destroyed objects may destroy more; keep going until nothing is left.
+    while (anyDoomedObject_ || !doomedComponents_.empty()) {
+        std::vector<Component*> components;
+        components.swap(doomedComponents_);
+        for (Component* c : components)
+            if (!c->gameObject().markedForDestroy_) destroyComponentNow(*c);
+        if (anyDoomedObject_) {
+            anyDoomedObject_ = false;
+            std::vector<GameObject*> tops;
+            for (auto& o : objects_) {
+                if (!o->markedForDestroy_ || !o->alive()) continue;
+                Transform* p = o->transform().parent();
+                if (!p || !p->gameObject().markedForDestroy_) tops.push_back(o.get());
+            }
+            destroyNow(tops);
+        }
+    }
+}
+
+void World::destroyNow(const std::vector<GameObject*>& tops) {
+    std::vector<GameObject*> doomed;
+    for (GameObject* top : tops)
+        forEachInTree(*top, [&](GameObject& o) {
+            o.markedForDestroy_ = true;
+            doomed.push_back(&o);
+        });
+    for (GameObject* o : doomed)
+        if (o->activeInHierarchy() && !o->pending_)
+            for (auto* b : o->getComponents<Behaviour>())
+                if (b->awoken_ && b->enabled_) safely(*b, "OnDisable", [&] { b->OnDisable(); });
+    for (GameObject* o : doomed)
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_)
+                safely(*b, "OnDestroy", [&] { b->OnDestroy(); });
+    for (GameObject* o : doomed)
+        for (auto* s : systems_) s->objectDestroyed(*this, *o);
+    for (GameObject* top : tops) {
+        if (top->transform().parent()) top->transform().detachFromParent();
+        else removeRoot(*top);
+    }
+    for (GameObject* o : doomed) {
+        for (auto& c : o->components_) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) forgetBehaviour(*b);
+            c->endLife();
+        }
+        o->endLife();
+    }
+    eraseDeadObjects();
+}
+
+void World::destroyComponentNow(Component& c) {
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (b) {
+        if (b->awoken_ && b->enabled_ && c.gameObject().activeInHierarchy()) safely(*b, "OnDisable", [&] { b->OnDisable(); });
+        if (b->awoken_) safely(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        forgetBehaviour(*b);
+    }
+    c.endLife();
+    auto& list = c.gameObject().components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }), list.end());
+}
+
+void World::forgetBehaviour(Behaviour& b) {
+    stopRoutines(b);
+    cancelInvokes(b, nullptr);
+    if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b) behaviours_[b.slot_] = nullptr;
+    behavioursDirty_ = true;
+}
+
+void World::eraseDeadObjects() {
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->alive(); }), objects_.end());
+}
+
+void World::compactBehaviours() {
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+    behavioursDirty_ = false;
+}
+
+// ---------------------------------------------------------------- scenes
+
+bool World::loadScene(std::string_view name) {
+    const SceneEntry* entry = scenes_.find(name);
+    if (!entry) {
+        Log::error("no scene named '" + std::string(name) + "' in the scene list");
+        return false;
+    }
+    pendingScene_ = *entry;
+    return true;
+}
+
+bool World::loadScene(int buildIndex) {
+    const SceneEntry* entry = scenes_.at(buildIndex);
+    if (!entry) {
+        Log::error("no scene at build index " + std::to_string(buildIndex) + " (the list has " +
+                   std::to_string(scenes_.size()) + ")");
+        return false;
+    }
+    pendingScene_ = *entry;
+    return true;
+}
+
+bool World::loadSceneNow(std::string_view name) {
+    const SceneEntry* entry = scenes_.find(name);
+    if (!entry) {
+        Log::error("no scene named '" + std::string(name) + "' in the scene list");
+        return false;
+    }
+    return performSceneLoad(*entry);
+}
+
+bool World::performSceneLoad(const SceneEntry& entry) {
+    std::vector<GameObject*> built;
+    try {
+        built = SceneLoader::buildScene(*this, entry.file);
+    } catch (const SceneError& e) {
+        Log::error(std::string("cannot load scene '") + entry.name + "': " + e.what());
+        return false;
+    }
+    std::vector<GameObject*> old;
+    for (GameObject* r : roots_)
+        if (!r->pending_ && !r->persistent_) old.push_back(r);
+    destroyNow(old);
+    activeScene_ = entry.name;
+    activeSceneIndex_ = entry.buildIndex;
+    commitBuilt(built);
+    for (auto* s : systems_) s->sceneLoaded(*this);
+    auto listeners = sceneListeners_;
+    for (auto& [id, listener] : listeners) listener(activeScene_, activeSceneIndex_);
+    return true;
+}
+
+void World::commitBuilt(const std::vector<GameObject*>& built) {
+    for (GameObject* root : built) forEachInTree(*root, [](GameObject& o) { o.pending_ = false; });
+    for (GameObject* root : built)
+        if (root->alive()) activateTree(*root);
+}
+
+void World::discardPending() {
+    std::vector<GameObject*> tops;
+    for (auto& o : objects_) {
+        if (!o->pending_) continue;
+        Transform* p = o->transform().parent();
+        if (!p || !p->gameObject().pending_) tops.push_back(o.get());
+    }
+    destroyNow(tops);
+}
+
+int World::addSceneLoadedListener(std::function<void(const std::string&, int)> listener) {
+    int id = nextListenerId_++;
+    sceneListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void World::removeSceneLoadedListener(int id) {
+    std::erase_if(sceneListeners_, [id](auto& entry) { return entry.first == id; });
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineId World::startRoutine(Behaviour& owner, Routine routine) {
+    if (!routine.valid()) return 0;
+    if (!owner.gameObject().activeInHierarchy()) {
+        Log::warning("a routine cannot start on '" + owner.gameObject().path() + "': the object is inactive");
+        return 0;
+    }
+    auto slot = std::make_unique<RoutineSlot>();
+    slot->id = nextRoutineId_++;
+    slot->handle = routine.release();
+    slot->owner = &owner;
+    slot->ownerLife = owner.watch();
+    RoutineSlot* raw = slot.get();
+    routines_.push_back(std::move(slot));
+    RoutineId id = raw->id;
+    runRoutine(*raw);
+    return id;
+}
+
+void World::startChildRoutine(Routine::Handle child) {
+    Routine routine(child);
+    if (runningOwner_) startRoutine(*runningOwner_, std::move(routine));
+}
+
+void World::runRoutine(RoutineSlot& slot) {
+    Behaviour* previousOwner = runningOwner_;
+    RoutineSlot* previousSlot = runningSlot_;
+    runningOwner_ = slot.owner;
+    runningSlot_ = &slot;
+    slot.handle.promise().wait = {};
+    slot.handle.resume();
+    runningOwner_ = previousOwner;
+    runningSlot_ = previousSlot;
+    auto& promise = slot.handle.promise();
+    if (promise.error) {
+        try {
+            std::rethrow_exception(promise.error);
+        } catch (const std::exception& e) {
+            Log::error("a routine of '" + slot.owner->gameObject().path() + "' failed: " + e.what());
+        } catch (...) {
+            Log::error("a routine of '" + slot.owner->gameObject().path() + "' failed");
+        }
+        promise.error = nullptr;
+    }
+    if (slot.handle.done() || slot.stopRequested) {
+        slot.handle.destroy();
+        slot.handle = {};
+    }
+}
+
+void World::resumeRoutines() {
+    size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineSlot& slot = *routines_[i];
+        if (!slot.handle) continue;
+        if (slot.ownerLife.expired()) {
+            slot.handle.destroy();
+            slot.handle = {};
+            continue;
+        }
+        const RoutineWait& w = slot.handle.promise().wait;
+        bool due = false;
+        switch (w.kind) {
+        case RoutineWait::Kind::None: due = true; break;
+        case RoutineWait::Kind::NextFrame: due = clock_.frameCount > w.afterFrame; break;
+        case RoutineWait::Kind::ScaledSeconds: due = clock_.time >= w.until - 1e-9; break;
+        case RoutineWait::Kind::UnscaledSeconds: due = clock_.unscaledTime >= w.until - 1e-9; break;
+        case RoutineWait::Kind::Until: due = w.predicate && w.predicate(); break;
+        case RoutineWait::Kind::Child: due = *w.childDone; break;
+        }
+        if (due) runRoutine(*routines_[i]);
+    }
+    std::erase_if(routines_, [](auto& slot) { return !slot->handle; });
+}
+
+void World::stopRoutine(RoutineId id) {
+    for (auto& slot : routines_) {
+        if (slot->id != id || !slot->handle) continue;
+        if (slot.get() == runningSlot_) {
+            slot->stopRequested = true;
+            continue;
+        }
+        slot->handle.destroy();
+        slot->handle = {};
+    }
+}
+
+void World::stopRoutines(const Behaviour& owner) {
+    for (auto& slot : routines_) {
+        if (slot->owner != &owner || !slot->handle) continue;
+        if (slot.get() == runningSlot_) {
+            slot->stopRequested = true;
+            continue;
+        }
+        slot->handle.destroy();
+        slot->handle = {};
+    }
+}
+
+std::size_t World::runningRoutineCount() const {
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return s->handle && !s->stopRequested; }));
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void World::invoke(Behaviour& owner, const std::string& operation, float delay, float repeat) {
+    const TypeInfo* type = owner.typeInfo();
+    if (!type || !type->findOperation(operation, ArgKind::None)) {
+        Log::error("cannot invoke '" + operation + "' on '" + owner.gameObject().path() +
+                   "': no such operation without argument");
+        return;
+    }
+    static std::uint64_t serial = 0;
+    delayedCalls_.push_back({++serial, &owner, owner.watch(), operation, clock_.time + std::max(0.f, delay),
+                             std::max(0.f, repeat), false});
+}
+
+void World::cancelInvokes(const Behaviour& owner, const std::string* operation) {
+    for (auto& call : delayedCalls_)
+        if (call.owner == &owner && (!operation || call.operation == *operation)) call.cancelled = true;
+}
+
+bool World::isInvoking(const Behaviour& owner, const std::string& operation) const {
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](auto& c) {
+        return !c.cancelled && c.owner == &owner && c.operation == operation && !c.ownerLife.expired();
+    });
+}
+
+void World::runDelayedCalls() {
+    // Calls made by a delayed call wait for the next frame.
+    std::vector<std::uint64_t> due;
+    for (auto& call : delayedCalls_)
+        if (!call.cancelled && clock_.time >= call.due - 1e-9) due.push_back(call.serial);
+    for (std::uint64_t serial : due) {
+        auto it = std::find_if(delayedCalls_.begin(), delayedCalls_.end(), [&](auto& c) { return c.serial == serial; });
+        if (it == delayedCalls_.end() || it->cancelled) continue;
+        if (it->ownerLife.expired()) {
+            it->cancelled = true;
+            continue;
+        }
+        Behaviour* owner = it->owner;
+        std::string operation = it->operation;
+        if (it->repeat > 0) it->due += it->repeat;
+        else it->cancelled = true;
+        const OperationInfo* op = owner->typeInfo()->findOperation(operation, ArgKind::None);
+        safely(*owner, operation.c_str(), [&] { op->call(*owner, Argument{}); });
+    }
+    std::erase_if(delayedCalls_, [](auto& c) { return c.cancelled || c.ownerLife.expired(); });
+}
+
+} // namespace eng

@@ -1,0 +1,71 @@
+#include "engine/data/SceneLoader.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/UserPaths.h"
+#include "engine/core/World.h"
+#include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneError.h"
+
+#include <fstream>
+
+namespace eng {
+namespace {
+
+std::filesystem::path& templateDirOverride() {
+    static std::filesystem::path dir;
+    return dir;
+}
+
+// Builds with the world in building mode, and throws nothing built away on failure.
+template <class Fn>
+auto buildPending(World& world, Fn&& build) {
+    world.setBuilding(true);
+    try {
+        auto result = build();
+        world.setBuilding(false);
+        return result;
+    } catch (...) {
+        world.setBuilding(false);
+        world.discardPending();
+        throw;
+    }
+}
+
+} // namespace
+
+std::filesystem::path SceneLoader::templateDir() {
+    return templateDirOverride().empty() ? UserPaths::contentDir() / "templates" : templateDirOverride();
+}
+
+void SceneLoader::setTemplateDir(const std::filesystem::path& dir) { templateDirOverride() = dir; }
+
+std::vector<GameObject*> SceneLoader::buildScene(World& world, const std::filesystem::path& file) {
+    std::string name = file.string();
+    std::ifstream in(file);
+    if (!in) throw SceneError(name, "", "", "cannot open the scene file");
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneError(name, "", "", std::string("not valid JSON: ") + e.what());
+    }
+    return buildPending(world, [&] { return SceneBuilder(world, templateDir()).buildScene(j, name); });
+}
+
+GameObject* SceneLoader::instantiateOrThrow(World& world, std::string_view templateName, Transform* parent) {
+    GameObject* root =
+        buildPending(world, [&] { return SceneBuilder(world, templateDir()).buildTemplate(std::string(templateName), parent); });
+    world.commitBuilt({root});
+    return root->alive() ? root : nullptr;
+}
+
+GameObject* SceneLoader::instantiate(World& world, std::string_view templateName, Transform* parent) {
+    try {
+        return instantiateOrThrow(world, templateName, parent);
+    } catch (const SceneError& e) {
+        Log::error(std::string("cannot create from template '") + std::string(templateName) + "': " + e.what());
+        return nullptr;
+    }
+}
+
+} // namespace eng

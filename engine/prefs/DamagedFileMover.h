@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// Sets a damaged database file aside under <file>.damaged-<YYYYmmdd-HHMMSS>, together with
+// its -wal, -shm and -journal companions, so that nothing of it is lost and a fresh file can
+// take its place. A name already taken gets a counter (-2, -3, ...) rather than overwritten.
+class DamagedFileMover {
+public:
+    // Returns the new path of the file, or nothing (and the reason in `failure`).
+    static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
+                                                          std::string& failure);
+
+private:
+    static std::filesystem::path freeAsideName(const std::filesystem::path& file);
+    static bool moveCompanions(const std::filesystem::path& file,
+                               const std::filesystem::path& aside, std::string& failure);
+};
+
+} // namespace eng

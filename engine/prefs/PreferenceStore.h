@@ -1,0 +1,81 @@
+#pragma once
+#include "engine/prefs/PrefChange.h"
+#include "engine/prefs/SqliteDatabase.h"
+#include "engine/prefs/SqliteStatement.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// The player's preferences: 32-bit integers, floats and texts by key, kept in a SQLite file.
+// Reads and writes go straight to the file; every write is on disk before it returns. A key
+// has one type, the one it was last set with; reading it as another type gives the default.
+// Failures are written to the log and never thrown. Used from the main thread only.
+class PreferenceStore {
+public:
+    using WriteListener = std::function<void(const PrefChange&)>;
+
+    // Opens the file, creating it and its folder if absent. A damaged file is set aside and
+    // replaced by a fresh one; if no file can be used the store lives in memory.
+    static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& file);
+    static std::unique_ptr<PreferenceStore> openInMemory();
+
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    int getInt(std::string_view key, int def = 0) const;
+    float getFloat(std::string_view key, float def = 0.f) const;
+    std::string getString(std::string_view key, std::string def = "") const;
+
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+    // Every stored key, in byte order.
+    std::vector<std::string> keys() const;
+
+    // Listeners hear of every write that reached the store, after it did.
+    int addWriteListener(WriteListener listener);
+    void removeWriteListener(int id);
+
+    // The file in use; empty when the store lives in memory.
+    const std::filesystem::path& file() const { return file_; }
+    bool isInMemory() const { return file_.empty(); }
+    // The message of the latest failed read or write; empty until one fails.
+    const std::string& lastError() const { return lastError_; }
+
+private:
+    PreferenceStore(SqliteDatabase db, std::filesystem::path file);
+
+    template <typename T, typename ReadColumn>
+    T readValue(std::string_view key, int kind, T def, ReadColumn read) const;
+    void bindUpsert(std::string_view key, int kind);
+    void runWrite(SqliteStatement& statement, const PrefChange& change);
+    void reportReadFailure(std::string_view key) const;
+    void notify(const PrefChange& change);
+
+    SqliteDatabase db_;
+    std::filesystem::path file_;
+    // Prepared once; running them changes no visible state, hence usable from const reads.
+    mutable SqliteStatement select_;
+    mutable SqliteStatement exists_;
+    mutable SqliteStatement listKeys_;
+    SqliteStatement upsert_;
+    SqliteStatement delete_;
+    SqliteStatement deleteAll_;
+    mutable std::string lastError_;
+    std::map<int, WriteListener> listeners_;
+    int nextListenerId_ = 1;
+};
+
+} // namespace eng
