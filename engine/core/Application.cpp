@@ -30,8 +30,7 @@ Application::Application(AppConfig config) : config_(std::move(config)) { curren
 
 Application::~Application() {
     // Objects go first: their destroy hooks may still use systems and the store.
-    world_.~World();
-    new (&world_) World();
+    world_.clear();
     for (auto& s : systems_) world_.removeSystem(s.get());
     systems_.clear();
     Preferences::use(nullptr);

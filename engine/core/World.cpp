@@ -45,12 +45,17 @@ struct World::DelayedCall {
 World::World() { currentWorld = this; }
 
 World::~World() {
-    std::vector<GameObject*> all;
-    for (GameObject* r : roots_) all.push_back(r);
-    destroyNow(all);
+    clear();
+    if (currentWorld == this) currentWorld = nullptr;
+}
+
+void World::clear() {
+    destroyNow(std::vector<GameObject*>(roots_));
     for (auto& slot : routines_)
         if (slot->handle) slot->handle.destroy();
-    if (currentWorld == this) currentWorld = nullptr;
+    routines_.clear();
+    delayedCalls_.clear();
+    compactBehaviours();
 }
 
 World& World::current() { return *currentWorld; }

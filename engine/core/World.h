@@ -40,6 +40,8 @@ public:
     // Marks for destruction at the end of this frame.
     void destroy(GameObject* object);
     void destroy(Component* component);
+    // Destroys every object now, persistent ones included (their hooks run).
+    void clear();
     // Keeps the object's root across scene loads.
     void dontDestroyOnLoad(GameObject* object);
 
