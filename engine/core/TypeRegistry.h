@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Argument.h"
+#include "engine/core/Component.h"
 
 #include <nlohmann/json_fwd.hpp>
 

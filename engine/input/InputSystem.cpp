@@ -1,0 +1,73 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/SystemRegistry.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/MotionSensors.h"
+
+namespace eng {
+
+InputSystem::InputSystem(InputDevice& device, bool realSensors) : device_(device) {
+    device_.reset();
+    Input::reset();
+    if (realSensors) sensors_ = std::make_unique<MotionSensors>();
+}
+
+InputSystem::~InputSystem() = default;
+
+void InputSystem::readInput(World&) {
+    if (sensors_) sensors_->readInto(device_);
+    tracker_.advance(device_.pendingFingerEvents());
+    Input::publish(nextFrame());
+    Input::gyro().setReading(device_.attitude(), device_.rotationRate());
+}
+
+Input::Frame InputSystem::nextFrame() {
+    Input::Frame f;
+    f.touches = tracker_.touches();
+    if (const Touch* primary = tracker_.find(InputDevice::kPrimaryFinger)) {
+        f.pointerPressed = primary->phase == TouchPhase::Began;
+        f.pointerReleased = primary->phase == TouchPhase::Ended || primary->phase == TouchPhase::Canceled;
+        f.pointerHeld = !f.pointerReleased;
+        f.pointerPosition = primary->position;
+    } else {
+        f.pointerPosition = device_.pointerPosition();
+    }
+    f.pointerDelta = f.pointerPosition - lastPointer_;
+    lastPointer_ = f.pointerPosition;
+    f.acceleration = device_.takeAccelerationSample();
+    f.deviceOrientation = device_.orientation();
+    f.screenOrientation = screenOrientationFor(f.deviceOrientation);
+    f.inputString = device_.takeTypedText();
+    return f;
+}
+
+ScreenOrientation InputSystem::screenOrientationFor(DeviceOrientation orientation) const {
+    ScreenOrientation current = Input::screenOrientation();
+    switch (orientation) {
+    case DeviceOrientation::LandscapeLeft:
+        if (Input::autorotateToLandscapeLeft()) return ScreenOrientation::LandscapeLeft;
+        break;
+    case DeviceOrientation::LandscapeRight:
+        if (Input::autorotateToLandscapeRight()) return ScreenOrientation::LandscapeRight;
+        break;
+    case DeviceOrientation::Portrait:
+    case DeviceOrientation::PortraitUpsideDown: return ScreenOrientation::Portrait;
+    case DeviceOrientation::FaceUp:
+    case DeviceOrientation::FaceDown:
+    case DeviceOrientation::Unknown: break;
+    }
+    // Held flat or on an edge the picture stays as it was, unless that way is no longer allowed.
+    if (current == ScreenOrientation::LandscapeLeft && !Input::autorotateToLandscapeLeft())
+        return ScreenOrientation::Portrait;
+    if (current == ScreenOrientation::LandscapeRight && !Input::autorotateToLandscapeRight())
+        return ScreenOrientation::Portrait;
+    return current;
+}
+
+[[maybe_unused]] static const bool registered =
+    SystemRegistry::instance().add("input", system_priority::input, [](Application& app) {
+        return std::make_unique<InputSystem>(InputDevice::simulated(), !app.headless());
+    });
+
+} // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/physics/ContactEvent.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class b2World;
+
+namespace eng {
+
+class Behaviour;
+class Collider2D;
+class GameObject;
+struct Collision2D;
+
+// Turns the touches Box2D reported during a step into enter, stay and exit calls on
+// the behaviours of both objects (the collider's object and its body's object), each
+// told of the other. A pair that parts and touches again within one step stays.
+// An object destroyed by an earlier call of the same round hears nothing more.
+class ContactDispatcher {
+public:
+    enum class Phase { Enter, Stay, Exit };
+
+    void deliver(std::vector<ContactEvent> events, b2World& world);
+    // Pairs currently touching (tests and diagnostics).
+    std::size_t touchingPairs() const { return pairs_.size(); }
+
+private:
+    using Key = std::pair<Collider2D*, Collider2D*>;
+    struct Pair {
+        ContactEvent last;  // the refs and what the touch looked like
+        int touching = 0;   // fixture pairs of the two colliders that touch
+    };
+    struct Change {
+        Key key;
+        bool wasTouching = false;
+        bool began = false;
+    };
+
+    std::vector<Change> apply(const std::vector<ContactEvent>& events, std::map<Key, Pair>& ended);
+    void refreshStays(b2World& world);
+    void send(Phase phase, const ContactEvent& e);
+    void sendToSide(Phase phase, const ContactEvent& e, bool sideA);
+    static void callBehaviours(GameObject& receiver, Phase phase, bool sensor, const Collision2D* collision,
+                               Collider2D* other);
+
+    std::map<Key, Pair> pairs_;
+};
+
+} // namespace eng

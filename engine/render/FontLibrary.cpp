@@ -1,0 +1,103 @@
+#include "engine/render/FontLibrary.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <string>
+
+namespace eng {
+namespace {
+
+const char* familyOf(FontFace face) {
+    switch (face) {
+    case FontFace::Sans: return "Noto Sans";
+    case FontFace::Arabic: return "Noto Sans Arabic";
+    case FontFace::Hebrew: return "Noto Sans Hebrew";
+    case FontFace::Devanagari: return "Noto Sans Devanagari";
+    case FontFace::Thai: return "Noto Sans Thai";
+    case FontFace::JapaneseCjk: return "Noto Sans CJK JP";
+    case FontFace::ChineseCjk: return "Noto Sans CJK SC";
+    case FontFace::KoreanCjk: return "Noto Sans CJK KR";
+    case FontFace::Emoji: return "Noto Color Emoji";
+    }
+    return "Noto Sans";
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+FontLibrary& FontLibrary::instance() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::FontLibrary() {
+    ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!ttfReady_) Log::error(std::string("fonts: SDL_ttf does not start: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    // Fonts belong to SDL_ttf, which may already be shut down at exit; the process
+    // frees them either way.
+    fonts_.clear();
+}
+
+std::optional<FontFile> FontLibrary::query(FontFace face) {
+    const char* family = familyOf(face);
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    if (!pattern) return std::nullopt;
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::optional<FontFile> found;
+    if (match) {
+        FcChar8* file = nullptr;
+        FcChar8* matchedFamily = nullptr;
+        int index = 0;
+        // fontconfig always answers with something: only take the family asked for.
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+            FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+            lower(reinterpret_cast<const char*>(matchedFamily)) == lower(family)) {
+            FcPatternGetInteger(match, FC_INDEX, 0, &index);
+            found = FontFile{reinterpret_cast<const char*>(file), index};
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+std::optional<FontFile> FontLibrary::locate(FontFace face) {
+    auto it = files_.find(face);
+    if (it != files_.end()) return it->second;
+    auto file = query(face);
+    if (!file) Log::error(std::string("fonts: font family '") + familyOf(face) + "' not found (fontconfig)");
+    files_[face] = file;
+    return file;
+}
+
+TTF_Font* FontLibrary::font(FontFace face, int pixelSize) {
+    if (!ttfReady_) return nullptr;
+    if (face == FontFace::Emoji) pixelSize = kEmojiNativeSize;
+    if (pixelSize < 1) pixelSize = 1;
+    auto key = std::make_pair(face, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* opened = nullptr;
+    if (auto file = locate(face)) {
+        opened = TTF_OpenFontIndex(file->path.string().c_str(), pixelSize, file->faceIndex);
+        if (!opened) Log::error("fonts: cannot open " + file->path.string() + ": " + TTF_GetError());
+    }
+    if (!opened && face != FontFace::Sans) opened = font(FontFace::Sans, pixelSize);
+    fonts_[key] = opened;
+    return opened;
+}
+
+} // namespace eng

@@ -1,0 +1,73 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/ScreenCapture.h"
+#include "engine/core/Vector.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Vertex;
+
+namespace eng {
+
+// Draws every frame with SDL's software renderer into one 1080 x 1920 RGBA surface,
+// the reference screen. Backends differ only in what happens to the finished frame
+// (present): the window backend shows it letterboxed, the headless one keeps it. So a
+// screenshot is exactly what the window shows.
+// All coordinates are reference-screen pixels, origin bottom left, y up.
+class Renderer : public ScreenCapture {
+public:
+    static constexpr int kWidth = 1080;
+    static constexpr int kHeight = 1920;
+
+    Renderer();
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool ok() const { return sdl_ != nullptr; }
+    // Different for every renderer ever made: caches of textures compare it.
+    unsigned id() const { return id_; }
+
+    void beginFrame(Color clear);
+    // Triangles given by corner triples of `indices` into `points`, one colour.
+    void fillTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color);
+    // A texture stretched over a quad: corners lower-left, upper-left, upper-right,
+    // lower-right of the texture's image; tinted by `tint`.
+    void drawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Color tint);
+    void endFrame();
+
+    Texture createTexture(SDL_Surface* surface);
+    SpriteLibrary& sprites() { return sprites_; }
+    SDL_Surface* frame() const { return surface_; }
+    std::size_t drawCallsThisFrame() const { return drawCalls_; }
+
+    bool savePng(const std::filesystem::path& file) override;
+
+    // What the backend does with a finished frame, and with the platform's events.
+    virtual void present() {}
+    virtual void pumpEvents() {}
+
+protected:
+    static SDL_Vertex vertex(Vec2 screen, Color color, Vec2 uv);
+
+private:
+    bool drawAxisAligned(const Texture& texture, const std::array<Vec2, 4>& corners);
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::shared_ptr<RendererLifeline> lifeline_;
+    SpriteLibrary sprites_;
+    unsigned id_;
+    std::size_t drawCalls_ = 0;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+} // namespace eng

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/render/TextRun.h"
+
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// Cuts text into runs of one script each, so every run gets a font that has its
+// glyphs and the shaper its script and direction. Spaces and punctuation join the run
+// they stand in; digits inside right-to-left text make their own left-to-right run;
+// emoji sequences (skin tones, joiners, flags, variation selectors) stay whole.
+class ScriptSplitter {
+public:
+    // Han characters use the Japanese font when the text has kana, else the Chinese one.
+    static std::vector<TextRun> split(std::string_view text);
+    // The direction of a paragraph: that of its first strongly directional character.
+    static bool isRightToLeft(std::string_view text);
+    // Runs of one line, logical order -> left-to-right drawing order.
+    static std::vector<TextRun> visualOrder(std::vector<TextRun> runs, bool rightToLeftParagraph);
+};
+
+} // namespace eng

@@ -1,0 +1,34 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace eng {
+
+Texture::Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<RendererLifeline> lifeline)
+    : texture_(texture), width_(width), height_(height), lifeline_(std::move(lifeline)) {}
+
+Texture::~Texture() { release(); }
+
+Texture::Texture(Texture&& other) noexcept
+    : texture_(std::exchange(other.texture_, nullptr)), width_(other.width_), height_(other.height_),
+      lifeline_(std::move(other.lifeline_)) {}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+    if (this != &other) {
+        release();
+        texture_ = std::exchange(other.texture_, nullptr);
+        width_ = other.width_;
+        height_ = other.height_;
+        lifeline_ = std::move(other.lifeline_);
+    }
+    return *this;
+}
+
+void Texture::release() {
+    if (texture_ && lifeline_ && lifeline_->alive) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+}
+
+} // namespace eng
