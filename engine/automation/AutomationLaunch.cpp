@@ -5,29 +5,34 @@
 #include "engine/core/Application.h"
 
 #include <iostream>
+#include <memory>
 
 namespace eng {
 namespace {
 
 bool traceFailed = false;
+// What a script's expect-event and expect-log see: everything from set-up on, so the
+// first scene's load counts as part of the run.
+std::unique_ptr<EventHistory> history;
 
-void openTrace(Application& app) {
-    if (app.options().trace.empty()) return;
-    traceFailed = !Trace::open(app.options().trace, app.world());
+void setUp(Application& app) {
+    if (!app.options().script.empty()) history = std::make_unique<EventHistory>();
+    if (!app.options().trace.empty()) traceFailed = !Trace::open(app.options().trace, app.world());
 }
 
 std::optional<int> runScript(Application& app) {
     if (app.options().script.empty()) return std::nullopt;
     if (traceFailed) return ScriptRunner::kBadScript;
-    ScriptContext context(app.world(), [&app] { app.frame(); });
+    ScriptContext context(app.world(), [&app] { app.frame(); }, *history);
     if (app.screenCapture())
         context.setScreenshotWriter([&app](const std::filesystem::path& file) { return app.saveScreenshot(file); });
     int code = ScriptRunner(context, std::cerr).runFile(app.options().script);
     Trace::close();
+    history.reset();
     return code;
 }
 
-[[maybe_unused]] const bool registered = Application::addExtension({"automation", openTrace, runScript});
+[[maybe_unused]] const bool registered = Application::addExtension({"automation", setUp, runScript});
 
 } // namespace
 } // namespace eng

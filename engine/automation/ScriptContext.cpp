@@ -2,8 +2,8 @@
 
 namespace eng {
 
-ScriptContext::ScriptContext(World& world, std::function<void()> frame)
-    : world_(world), frame_(std::move(frame)), input_(AutomationPorts::instance().input()) {}
+ScriptContext::ScriptContext(World& world, std::function<void()> frame, const EventHistory& history)
+    : world_(world), frame_(std::move(frame)), input_(AutomationPorts::instance().input()), history_(history) {}
 
 void ScriptContext::runFrames(int count) {
     for (int i = 0; i < count; ++i) frame_();

@@ -15,7 +15,8 @@ class ScriptContext {
 public:
     using ScreenshotWriter = std::function<bool(const std::filesystem::path&)>;
 
-    ScriptContext(World& world, std::function<void()> frame);
+    // `history` holds what was seen since the run began; it must outlive the context.
+    ScriptContext(World& world, std::function<void()> frame, const EventHistory& history);
 
     World& world() const { return world_; }
     void runFrames(int count);
@@ -35,7 +36,7 @@ private:
     std::function<void()> frame_;
     AutomationInput* input_;
     ScreenshotWriter screenshot_;
-    EventHistory history_;
+    const EventHistory& history_;
 };
 
 } // namespace eng

@@ -28,7 +28,12 @@ std::optional<nlohmann::json> TargetLookup::namedField(const ScriptContext& cont
         why = r.missing;
         return std::nullopt;
     }
-    if (!r.object) return r.value;
+    if (!r.object) {
+        bool fits = std::string(fieldType) == "bool" ? r.value->is_boolean() : r.value->is_string();
+        if (fits) return r.value;
+        why = target.text + " holds " + r.value->dump() + ", not a " + fieldType;
+        return std::nullopt;
+    }
     for (auto& c : r.object->components()) {
         const TypeInfo* type = c->typeInfo();
         const FieldInfo* f = type ? type->findField(field) : nullptr;

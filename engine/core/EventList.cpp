@@ -36,11 +36,22 @@ const OperationInfo* resolveOperation(const std::string& component, const std::s
     return nullptr;
 }
 
+// Reads plain values only: an int argument has no references to resolve.
+class NoReferences : public FieldReader {
+public:
+    void resolveObject(const std::string&, std::function<void(GameObject&)>) override {}
+};
+
 // An object argument is resolved later, once every object of the file exists.
 Argument readArgument(const json& j) {
     if (j.is_null()) return {};
     if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_number_integer()) {
+        int n = 0;
+        NoReferences none;
+        FieldCodec<int>::read(j, n, none);
+        return n;
+    }
     if (j.is_number_float()) return j.get<float>();
     if (j.is_string()) return j.get<std::string>();
     if (j.is_object() && j.size() == 1 && j.contains("object") && j["object"].is_string()) return Ref<GameObject>();

@@ -56,8 +56,10 @@ struct FieldCodec<int> {
     static constexpr const char* name = "int";
     static void read(const json& j, int& out, FieldReader&) {
         if (!j.is_number_integer()) codec_detail::wrongType(name, j);
+        // Above the signed 64-bit range the value is unsigned and must not wrap.
+        bool tooBig = j.is_number_unsigned() && j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max());
         auto v = j.get<std::int64_t>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        if (tooBig || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
             throw FieldError("expected a 32-bit int, got " + codec_detail::describe(j));
         out = static_cast<int>(v);
     }

@@ -37,7 +37,7 @@ Vec3 Quaternion::eulerAngles() const {
     float sinX = 2.f * (q.w * q.x - q.y * q.z);
     sinX = std::clamp(sinX, -1.f, 1.f);
     float ex, ey, ez;
-    if (std::fabs(sinX) > 0.9999f) {
+    if (std::fabs(sinX) > 0.999999f) {
         ex = std::copysign(90.f, sinX);
         ey = std::atan2(-2.f * (q.x * q.z - q.w * q.y), 1.f - 2.f * (q.y * q.y + q.z * q.z)) * kRadToDeg;
         ez = 0;
@@ -90,8 +90,10 @@ Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) {
 }
 
 float Quaternion::angle(Quaternion a, Quaternion b) {
-    float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-    return 2.f * std::acos(std::min(d, 1.f)) * kRadToDeg;
+    // From the rotation between them; acos of their dot product is too coarse near 0.
+    Quaternion d = a.inverse() * b.normalized();
+    float sine = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2.f * std::atan2(sine, std::fabs(d.w)) * kRadToDeg;
 }
 
 } // namespace eng

@@ -4,10 +4,10 @@
 
 namespace eng {
 
-void Routine::await_suspend(Handle parent) {
+bool Routine::await_suspend(Handle parent) {
     parent.promise().wait.kind = RoutineWait::Kind::Child;
     parent.promise().wait.childDone = handle_.promise().done;
-    World::current().startChildRoutine(release());
+    return World::current().startChildRoutine(release());
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {

@@ -61,7 +61,7 @@ public:
 
     // Awaiting a routine from another one starts it as a child and waits for its end.
     bool await_ready() const noexcept { return !handle_; }
-    void await_suspend(Handle parent);
+    bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
 private:

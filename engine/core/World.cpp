@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/WallClock.h"
 #include "engine/data/SceneError.h"
@@ -29,6 +30,8 @@ struct World::RoutineSlot {
     Routine::Handle handle;
     Behaviour* owner = nullptr;
     std::weak_ptr<char> ownerLife;
+    RoutineId parentId = 0;  // the routine that awaits this one
+    bool running = false;    // resumed and not yet back at a wait (may be nested)
     bool stopRequested = false;
 };
 
@@ -75,6 +78,7 @@ void World::safely(Behaviour& b, const char* hook, Fn&& fn) {
 // ---------------------------------------------------------------- objects
 
 GameObject* World::createObject(std::string name, Transform* parent, bool rectTransform) {
+    rectTransform = rectTransform || dynamic_cast<RectTransform*>(parent);
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), rectTransform));
     GameObject* raw = object.get();
     raw->pending_ = building_;
@@ -494,9 +498,26 @@ RoutineId World::startRoutine(Behaviour& owner, Routine routine) {
     return id;
 }
 
-void World::startChildRoutine(Routine::Handle child) {
+bool World::startChildRoutine(Routine::Handle child) {
     Routine routine(child);
-    if (runningOwner_) startRoutine(*runningOwner_, std::move(routine));
+    RoutineSlot* parent = runningSlot_;
+    if (!runningOwner_ || !parent) return true;
+    std::shared_ptr<bool> done = child.promise().done;
+    RoutineId id = startRoutine(*runningOwner_, std::move(routine));
+    for (auto& slot : routines_)
+        if (slot->id == id && slot->handle) slot->parentId = parent->id;
+    // A child that ended at once lets its parent go straight on.
+    return !*done || parent->stopRequested;
+}
+
+void World::resumeParent(RoutineId parentId) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineSlot& slot = *routines_[i];
+        if (slot.id != parentId || !slot.handle || slot.running) continue;
+        const RoutineWait& w = slot.handle.promise().wait;
+        if (w.kind == RoutineWait::Kind::Child && w.childDone && *w.childDone) runRoutine(slot);
+        return;
+    }
 }
 
 void World::runRoutine(RoutineSlot& slot) {
@@ -505,7 +526,9 @@ void World::runRoutine(RoutineSlot& slot) {
     runningOwner_ = slot.owner;
     runningSlot_ = &slot;
     slot.handle.promise().wait = {};
+    slot.running = true;
     slot.handle.resume();
+    slot.running = false;
     runningOwner_ = previousOwner;
     runningSlot_ = previousSlot;
     auto& promise = slot.handle.promise();
@@ -520,8 +543,10 @@ void World::runRoutine(RoutineSlot& slot) {
         promise.error = nullptr;
     }
     if (slot.handle.done() || slot.stopRequested) {
+        bool finished = slot.handle.done() && !slot.stopRequested;
         slot.handle.destroy();
         slot.handle = {};
+        if (finished && slot.parentId) resumeParent(slot.parentId);
     }
 }
 
@@ -553,7 +578,7 @@ void World::resumeRoutines() {
 void World::stopRoutine(RoutineId id) {
     for (auto& slot : routines_) {
         if (slot->id != id || !slot->handle) continue;
-        if (slot.get() == runningSlot_) {
+        if (slot->running) {
             slot->stopRequested = true;
             continue;
         }
@@ -565,7 +590,7 @@ void World::stopRoutine(RoutineId id) {
 void World::stopRoutines(const Behaviour& owner) {
     for (auto& slot : routines_) {
         if (slot->owner != &owner || !slot->handle) continue;
-        if (slot.get() == runningSlot_) {
+        if (slot->running) {
             slot->stopRequested = true;
             continue;
         }

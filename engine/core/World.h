@@ -118,7 +118,8 @@ public:
     void removeRoot(GameObject& object);
     int rootIndex(const GameObject& object) const;
     void setRootIndex(GameObject& object, int index);
-    void startChildRoutine(Routine::Handle child);
+    // Starts a routine awaited by the running one; true when the awaiting one must wait.
+    bool startChildRoutine(Routine::Handle child);
 
 private:
     struct RoutineSlot;
@@ -146,6 +147,7 @@ private:
     void compactBehaviours();
     bool performSceneLoad(const SceneEntry& entry);
     void runRoutine(RoutineSlot& slot);
+    void resumeParent(RoutineId parentId);
     template <class Fn>
     void safely(Behaviour& b, const char* hook, Fn&& fn);
 

@@ -53,6 +53,13 @@ std::string childPath(Transform* parent, const std::string& name) {
     return parent ? parent->gameObject().path() + "/" + name : name;
 }
 
+// The "name" of an object entry, checked before anything reads it.
+std::string objectName(const json& j, Transform* parent, const std::string& file) {
+    if (!j.contains("name")) return "Object";
+    if (!j["name"].is_string()) throw SceneError(file, childPath(parent, "?"), "name", "expected a string");
+    return j["name"].get<std::string>();
+}
+
 void checkKeys(const json& j, const std::set<std::string>& allowed, const std::string& file, const std::string& where) {
     for (auto& [key, value] : j.items())
         if (!allowed.count(key)) throw SceneError(file, where, key, "unknown key");
@@ -97,10 +104,8 @@ GameObject* SceneBuilder::buildTemplate(const std::string& name, Transform* pare
 GameObject* SceneBuilder::buildObject(const json& j, Transform* parent, Scope& scope) {
     if (!j.is_object()) throw SceneError(scope.file, childPath(parent, "?"), "", "an object is a JSON object");
     if (j.contains("template")) return buildInclude(j, parent, scope);
-    std::string name = j.value("name", std::string("Object"));
+    std::string name = objectName(j, parent, scope.file);
     checkKeys(j, kObjectKeys, scope.file, childPath(parent, name));
-    if (j.contains("name") && !j["name"].is_string())
-        throw SceneError(scope.file, childPath(parent, "?"), "name", "expected a string");
     bool rect = j.contains("rect") || (parent && dynamic_cast<RectTransform*>(parent));
     GameObject* o = world_.createObject(name, parent, rect);
     if (scope.isTemplate && !scope.base) scope.base = o;
@@ -117,7 +122,7 @@ GameObject* SceneBuilder::buildObject(const json& j, Transform* parent, Scope& s
 }
 
 GameObject* SceneBuilder::buildInclude(const json& j, Transform* parent, Scope& scope) {
-    std::string where = childPath(parent, j.value("name", std::string("?")));
+    std::string where = childPath(parent, j.contains("name") ? objectName(j, parent, scope.file) : "?");
     checkKeys(j, kIncludeKeys, scope.file, where);
     if (!j["template"].is_string()) throw SceneError(scope.file, where, "template", "expected a template name");
     GameObject* root = instantiateTemplate(j["template"].get<std::string>(), parent, scope, where);
@@ -164,20 +169,26 @@ const json& SceneBuilder::loadTemplate(const std::string& name, const std::strin
 }
 
 void SceneBuilder::applyProperties(GameObject& o, const json& j, const Scope& scope) {
+    std::string field;
     try {
         if (j.contains("tag")) {
+            field = "tag";
             if (!j["tag"].is_string()) codec_detail::wrongType("string", j["tag"]);
             o.setTag(j["tag"].get<std::string>());
         }
-        if (j.contains("layer")) o.setLayer(layerNumber(j["layer"]));
+        if (j.contains("layer")) {
+            field = "layer";
+            o.setLayer(layerNumber(j["layer"]));
+        }
         if (j.contains("active")) {
+            field = "active";
             if (!j["active"].is_boolean()) codec_detail::wrongType("bool", j["active"]);
             o.setActive(j["active"].get<bool>());
         }
     } catch (const FieldError& e) {
-        throw SceneError(scope.file, o.path(), "", e.what());
+        throw SceneError(scope.file, o.path(), field, e.what());
     }
-    std::string field;
+    field.clear();
     try {
         Reader reader(*this, scope, o.path(), "");
         if (j.contains("rect")) applyRect(o, j["rect"], scope);
@@ -216,6 +227,8 @@ void SceneBuilder::applyRect(GameObject& o, const json& r, const Scope& scope) {
             throw SceneError(scope.file, o.path(), std::string("rect.") + key, e.what());
         }
     };
+    if (r.contains("stretch") && !r["stretch"].is_boolean())
+        throw SceneError(scope.file, o.path(), "rect.stretch", "expected bool, got " + codec_detail::describe(r["stretch"]));
     if (r.value("stretch", false)) rt->stretchToParent();
     vec("anchorMin", rt->anchorMin);
     vec("anchorMax", rt->anchorMax);
@@ -230,7 +243,9 @@ void SceneBuilder::addComponent(GameObject& o, const json& j, const Scope& scope
     std::string typeName = j["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::instance().find(typeName);
     if (!type) throw SceneError(scope.file, o.path(), "type", "unknown component type '" + typeName + "'");
-    if (!type->creatable()) throw SceneError(scope.file, o.path(), "type", "'" + typeName + "' cannot be added in a scene");
+    const TypeInfo* transform = TypeRegistry::instance().find("Transform");
+    if (!type->creatable() || (transform && type->isA(*transform)))
+        throw SceneError(scope.file, o.path(), "type", "'" + typeName + "' cannot be added in a scene");
     Component* c = o.attach(type->create());
     setFields(*c, j, scope, true);
 }

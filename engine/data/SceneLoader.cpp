@@ -17,8 +17,9 @@ std::filesystem::path& templateDirOverride() {
 }
 
 // Builds with the world in building mode, and throws nothing built away on failure.
+// Any other failure while building (a component's setter, say) becomes a SceneError too.
 template <class Fn>
-auto buildPending(World& world, Fn&& build) {
+auto buildPending(World& world, const std::string& file, Fn&& build) {
     world.setBuilding(true);
     try {
         auto result = build();
@@ -27,7 +28,13 @@ auto buildPending(World& world, Fn&& build) {
     } catch (...) {
         world.setBuilding(false);
         world.discardPending();
-        throw;
+        try {
+            throw;
+        } catch (const SceneError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw SceneError(file, "", "", e.what());
+        }
     }
 }
 
@@ -49,12 +56,12 @@ std::vector<GameObject*> SceneLoader::buildScene(World& world, const std::filesy
     } catch (const nlohmann::json::parse_error& e) {
         throw SceneError(name, "", "", std::string("not valid JSON: ") + e.what());
     }
-    return buildPending(world, [&] { return SceneBuilder(world, templateDir()).buildScene(j, name); });
+    return buildPending(world, name, [&] { return SceneBuilder(world, templateDir()).buildScene(j, name); });
 }
 
 GameObject* SceneLoader::instantiateOrThrow(World& world, std::string_view templateName, Transform* parent) {
     GameObject* root =
-        buildPending(world, [&] { return SceneBuilder(world, templateDir()).buildTemplate(std::string(templateName), parent); });
+        buildPending(world, "template " + std::string(templateName), [&] { return SceneBuilder(world, templateDir()).buildTemplate(std::string(templateName), parent); });
     world.commitBuilt({root});
     return root->alive() ? root : nullptr;
 }

@@ -12,6 +12,7 @@ struct InputGlobals {
     Gyroscope gyro;
     bool landscapeLeft = false;
     bool landscapeRight = false;
+    bool textEntry = false;
 };
 
 InputGlobals& globals() {
@@ -52,6 +53,8 @@ void Input::setAutorotateToLandscapeRight(bool allowed) { globals().landscapeRig
 ScreenOrientation Input::screenOrientation() { return globals().frame.screenOrientation; }
 
 const std::string& Input::inputString() { return globals().frame.inputString; }
+bool Input::textEntryActive() { return globals().textEntry; }
+void Input::setTextEntryActive(bool active) { globals().textEntry = active; }
 
 void Input::publish(Frame frame) { globals().frame = std::move(frame); }
 const Input::Frame& Input::frame() { return globals().frame; }

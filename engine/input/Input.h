@@ -45,6 +45,10 @@ public:
 
     // Text typed this frame; "\b" is an erased character, "\n" a submit.
     static const std::string& inputString();
+    // Set while a text field waits for typing: the desktop keys then type instead of
+    // working the sensors, and a phone shows its keyboard.
+    static bool textEntryActive();
+    static void setTextEntryActive(bool active);
 
     // --- written by the input system ---
     struct Frame {

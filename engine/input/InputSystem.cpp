@@ -2,20 +2,34 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SystemRegistry.h"
+#include "engine/core/World.h"
+#include "engine/input/DesktopControls.h"
+#include "engine/input/InputHelpOverlay.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/MotionSensors.h"
+#include "engine/render/WindowEvents.h"
 
 namespace eng {
 
-InputSystem::InputSystem(InputDevice& device, bool realSensors) : device_(device) {
+InputSystem::InputSystem(InputDevice& device, bool desktop) : device_(device) {
     device_.reset();
     Input::reset();
-    if (realSensors) sensors_ = std::make_unique<MotionSensors>();
+    if (!desktop) return;
+    sensors_ = std::make_unique<MotionSensors>();
+    desktop_ = std::make_unique<DesktopControls>(device_);
+    help_ = std::make_unique<InputHelpOverlay>(DesktopControls::helpLines());
+    windowListener_ = WindowEvents::addListener([this](const SDL_Event& e) { desktop_->handle(e); });
 }
 
-InputSystem::~InputSystem() = default;
+InputSystem::~InputSystem() {
+    if (windowListener_) WindowEvents::removeListener(windowListener_);
+}
 
-void InputSystem::readInput(World&) {
+void InputSystem::readInput(World& world) {
+    if (desktop_) {
+        desktop_->update(world.clock().unscaledDelta);
+        help_->show(world, desktop_->helpShown());
+    }
     if (sensors_) sensors_->readInto(device_);
     tracker_.advance(device_.pendingFingerEvents());
     Input::publish(nextFrame());

@@ -8,15 +8,18 @@
 namespace eng {
 
 class Application;
+class DesktopControls;
 class InputDevice;
+class InputHelpOverlay;
 class MotionSensors;
 
 // First in every frame: turns what the device reports into this frame's `Input`.
 class InputSystem : public EngineSystem {
 public:
-    // `realSensors`: read the device's own accelerometer and gyroscope where SDL
-    // reports them (never in headless runs, which must repeat exactly).
-    explicit InputSystem(InputDevice& device, bool realSensors = false);
+    // `desktop`: the window's mouse and keys drive the device, and its own
+    // accelerometer and gyroscope are read where SDL reports them (never in headless
+    // runs, which must repeat exactly).
+    explicit InputSystem(InputDevice& device, bool desktop = false);
     ~InputSystem() override;
 
     void readInput(World& world) override;
@@ -30,6 +33,9 @@ private:
     InputDevice& device_;
     TouchTracker tracker_;
     std::unique_ptr<MotionSensors> sensors_;
+    std::unique_ptr<DesktopControls> desktop_;
+    std::unique_ptr<InputHelpOverlay> help_;
+    int windowListener_ = 0;
     Vec2 lastPointer_;
 };
 

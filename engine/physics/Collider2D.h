@@ -47,6 +47,7 @@ protected:
 
 private:
     friend class PhysicsWorld2D;
+    friend class Physics2D;
 
     bool isTrigger_ = false;
     Vec2 offset_;

@@ -16,7 +16,7 @@
 namespace eng {
 namespace {
 
-Collider2D* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 bool isPhysicsComponent(const Behaviour* b) {
     return dynamic_cast<const Collider2D*>(b) || dynamic_cast<const Rigidbody2D*>(b);

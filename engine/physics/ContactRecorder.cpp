@@ -6,9 +6,9 @@
 namespace eng {
 namespace {
 
-Collider2D* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-Rigidbody2D* bodyOf(const b2Fixture* f) { return reinterpret_cast<Rigidbody2D*>(f->GetBody()->GetUserData().pointer); }
-Vec2 velocityOf(const b2Fixture* f) {
+Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Rigidbody2D* bodyOf(b2Fixture* f) { return reinterpret_cast<Rigidbody2D*>(f->GetBody()->GetUserData().pointer); }
+Vec2 velocityOf(b2Fixture* f) {
     b2Vec2 v = f->GetBody()->GetLinearVelocity();
     return {v.x, v.y};
 }
@@ -26,8 +26,8 @@ std::vector<Vec2> ContactRecorder::pointsOf(b2Contact& contact) {
 }
 
 void ContactRecorder::record(b2Contact* contact, bool begin) {
-    const b2Fixture* fa = contact->GetFixtureA();
-    const b2Fixture* fb = contact->GetFixtureB();
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
     if (colliderOf(fb) < colliderOf(fa)) std::swap(fa, fb);
     ContactEvent e;
     e.begin = begin;

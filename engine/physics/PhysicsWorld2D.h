@@ -48,6 +48,8 @@ public:
     void add(Collider2D& collider);
     void remove(Collider2D& collider);
     void objectDestroyed(GameObject& object);
+    // Gives a dynamic body the mass its component asks for (after shape changes).
+    void applyMass(Rigidbody2D& rb);
 
     b2World& box2d() { return *b2world_; }
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
@@ -63,7 +65,6 @@ private:
     void buildFixtures(Collider2D& c);
     void destroyFixtures(Collider2D& c);
     bool shapeMoved(const Collider2D& c) const;
-    void applyMass(Rigidbody2D& rb);
     void markCollidersOf(const Rigidbody2D& rb);
     void beforeStep(float seconds);
     void afterStep();

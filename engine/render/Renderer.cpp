@@ -86,7 +86,15 @@ bool Renderer::drawAxisAligned(const Texture& texture, const std::array<Vec2, 4>
     float left = std::min(ul.x, ur.x), right = std::max(ul.x, ur.x);
     float bottom = std::min(ll.y, ul.y), top = std::max(ll.y, ul.y);
     if (right - left < 0.5f || top - bottom < 0.5f) return true;
-    SDL_FRect dest{left, float(kHeight) - top, right - left, top - bottom};
+    float width = right - left, height = top - bottom;
+    // Unscaled images land on whole pixels: a plain copy, and sharp.
+    if (std::fabs(width - float(texture.width())) < 0.5f && std::fabs(height - float(texture.height())) < 0.5f) {
+        width = float(texture.width());
+        height = float(texture.height());
+        left = std::round(left);
+        top = std::round(top);
+    }
+    SDL_FRect dest{left, float(kHeight) - top, width, height};
     int flip = SDL_FLIP_NONE;
     if (ul.x > ur.x) flip |= SDL_FLIP_HORIZONTAL;
     if (ul.y < ll.y) flip |= SDL_FLIP_VERTICAL;

@@ -14,6 +14,12 @@ class ScriptSplitter {
 public:
     // Han characters use the Japanese font when the text has kana, else the Chinese one.
     static std::vector<TextRun> split(std::string_view text);
+    static std::vector<TextRun> split(std::string_view text, bool japaneseHan);
+    static bool hasKana(std::string_view text);
+    // Where a line may break: after spaces, and around each Han or kana character.
+    static std::vector<std::string_view> breakableTokens(std::string_view paragraph);
+    // The text cut into code points, combining marks and emoji modifiers kept with theirs.
+    static std::vector<std::string_view> clusters(std::string_view text);
     // The direction of a paragraph: that of its first strongly directional character.
     static bool isRightToLeft(std::string_view text);
     // Runs of one line, logical order -> left-to-right drawing order.

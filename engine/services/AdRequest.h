@@ -10,12 +10,12 @@ namespace eng {
 class AdRequest {
 public:
     // The id under which ad networks know a desktop simulator.
-    static constexpr const char *simulatorDevice = "SIMULATOR";
+    static constexpr const char* simulatorDevice = "SIMULATOR";
 
     class Builder;
 
-    const std::vector<std::string> &testDevices() const { return testDevices_; }
-    bool namesTestDevice(const std::string &deviceId) const {
+    const std::vector<std::string>& testDevices() const { return testDevices_; }
+    bool namesTestDevice(const std::string& deviceId) const {
         return std::find(testDevices_.begin(), testDevices_.end(), deviceId) != testDevices_.end();
     }
     bool isTestRequest() const { return testMode_ || !testDevices_.empty(); }
@@ -27,11 +27,11 @@ private:
 
 class AdRequest::Builder {
 public:
-    Builder &addTestDevice(std::string deviceId) {
+    Builder& addTestDevice(std::string deviceId) {
         if (!deviceId.empty()) request_.testDevices_.push_back(std::move(deviceId));
         return *this;
     }
-    Builder &setTestMode(bool testMode) {
+    Builder& setTestMode(bool testMode) {
         request_.testMode_ = testMode;
         return *this;
     }

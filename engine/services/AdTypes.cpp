@@ -2,7 +2,7 @@
 
 namespace eng {
 
-const char *adFormatName(AdFormat format) {
+const char* adFormatName(AdFormat format) {
     switch (format) {
     case AdFormat::Interstitial:
         return "interstitial";

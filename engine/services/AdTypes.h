@@ -6,7 +6,7 @@ namespace eng {
 // The kinds of advertisement the ad services place.
 enum class AdFormat { Interstitial, Rewarded, RewardedVideo, Banner, Video };
 
-const char *adFormatName(AdFormat format);
+const char* adFormatName(AdFormat format);
 
 // Banner sizes: the standard 320 x 50 strip, or the full-width strip whose height
 // follows the screen.

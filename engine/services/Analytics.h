@@ -15,24 +15,24 @@ namespace eng {
 // the game sends, on or off; only storing follows the switch. Main thread only.
 class Analytics {
 public:
-    using Listener = std::function<void(const AnalyticsEvent &)>;
+    using Listener = std::function<void(const AnalyticsEvent&)>;
 
     Analytics(std::filesystem::path file, bool enabled);
     // Where a player's analytics live: <dataDir>/analytics.sqlite.
     static std::filesystem::path fileIn(const std::filesystem::path& dataDir) { return dataDir / "analytics.sqlite"; }
 
-    void logEvent(const std::string &name, const AnalyticsValues &values);
+    void logEvent(const std::string& name, const AnalyticsValues& values);
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    const std::filesystem::path &file() const { return file_; }
+    const std::filesystem::path& file() const { return file_; }
     int eventsStored() const { return stored_; }
 
     int addListener(Listener listener);
     void removeListener(int id);
 
     // The log itself, opened on first use; nullptr while analytics is off and unused.
-    AnalyticsLog *log();
+    AnalyticsLog* log();
 
 private:
     std::filesystem::path file_;

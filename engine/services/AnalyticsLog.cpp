@@ -16,9 +16,9 @@ CREATE TABLE IF NOT EXISTS analytics_events (
 );
 )";
 
-void bindValue(SqliteStatement &statement, int index, const AnalyticsValue &value) {
+void bindValue(SqliteStatement& statement, int index, const AnalyticsValue& value) {
     std::visit(
-        [&](const auto &v) {
+        [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, int>)
                 statement.bind(index, static_cast<std::int64_t>(v));
@@ -30,7 +30,7 @@ void bindValue(SqliteStatement &statement, int index, const AnalyticsValue &valu
         value);
 }
 
-std::optional<AnalyticsValue> readValue(const SqliteStatement &statement, int column) {
+std::optional<AnalyticsValue> readValue(const SqliteStatement& statement, int column) {
     if (statement.isNull(column)) return std::nullopt;
     if (statement.isInteger(column)) return AnalyticsValue(static_cast<int>(statement.integer(column)));
     if (statement.isReal(column)) return AnalyticsValue(static_cast<float>(statement.real(column)));
@@ -47,8 +47,8 @@ std::int64_t AnalyticsLog::nextEventNumber() {
     return statement.step() ? statement.integer(0) : 1;
 }
 
-bool AnalyticsLog::insertRow(std::int64_t event, const AnalyticsEvent &source, const std::string *key,
-                             const AnalyticsValue *value) {
+bool AnalyticsLog::insertRow(std::int64_t event, const AnalyticsEvent& source, const std::string* key,
+                             const AnalyticsValue* value) {
     auto statement = db_.prepare("INSERT INTO analytics_events (event, time, name, key, value) VALUES (?, ?, ?, ?, ?)");
     statement.bind(1, event);
     statement.bind(2, std::string_view(source.time));
@@ -66,14 +66,14 @@ bool AnalyticsLog::insertRow(std::int64_t event, const AnalyticsEvent &source, c
     return !statement.failed();
 }
 
-bool AnalyticsLog::append(const AnalyticsEvent &event) {
+bool AnalyticsLog::append(const AnalyticsEvent& event) {
     if (!db_.isOpen()) return false;
     // One transaction per event: all of its rows are stored, or none.
     if (!db_.execute("BEGIN IMMEDIATE")) return false;
     const std::int64_t number = nextEventNumber();
     bool stored = true;
     if (event.values.empty()) stored = insertRow(number, event, nullptr, nullptr);
-    for (const auto &[key, value] : event.values) stored = stored && insertRow(number, event, &key, &value);
+    for (const auto& [key, value] : event.values) stored = stored && insertRow(number, event, &key, &value);
     if (stored) stored = db_.execute("COMMIT");
     if (!stored) db_.execute("ROLLBACK");
     return stored;

@@ -26,16 +26,16 @@ public:
     explicit AnalyticsLog(std::filesystem::path file, SqliteDatabase::Mode mode = SqliteDatabase::Mode::ReadWrite);
 
     bool isOpen() const { return db_.isOpen(); }
-    const std::filesystem::path &file() const { return db_.file(); }
+    const std::filesystem::path& file() const { return db_.file(); }
 
-    bool append(const AnalyticsEvent &event);
+    bool append(const AnalyticsEvent& event);
     // Every row in the order written; nullopt if the table cannot be read.
     std::optional<std::vector<AnalyticsRow>> rows();
 
 private:
     std::int64_t nextEventNumber();
-    bool insertRow(std::int64_t event, const AnalyticsEvent &source, const std::string *key,
-                   const AnalyticsValue *value);
+    bool insertRow(std::int64_t event, const AnalyticsEvent& source, const std::string* key,
+                   const AnalyticsValue* value);
 
     SqliteDatabase db_;
 };

@@ -35,7 +35,7 @@ constexpr std::array<Pattern, 8> patterns{{
     {"Chapter2 Level ", " Restart", 1, Restarted},
 }};
 
-std::optional<int> levelNumber(std::string_view name, const Pattern &pattern) {
+std::optional<int> levelNumber(std::string_view name, const Pattern& pattern) {
     if (!name.starts_with(pattern.prefix) || !name.ends_with(pattern.suffix)) return std::nullopt;
     std::string_view digits =
         name.substr(pattern.prefix.size(), name.size() - pattern.prefix.size() - pattern.suffix.size());
@@ -55,7 +55,7 @@ std::string cell(int value, bool counted, int width) {
     return buffer;
 }
 
-void writeChapter(std::string &out, const char *title, const Chapter &chapter, bool hasFailAndHint) {
+void writeChapter(std::string& out, const char* title, const Chapter& chapter, bool hasFailAndHint) {
     out += title;
     out += "\n";
     if (chapter.empty()) {
@@ -63,7 +63,7 @@ void writeChapter(std::string &out, const char *title, const Chapter &chapter, b
         return;
     }
     out += "  level  started  completed  failed  restarted  hints\n";
-    for (const auto &[level, counts] : chapter) {
+    for (const auto& [level, counts] : chapter) {
         out += cell(level, true, 7);
         out += cell(counts[Started], true, 9);
         out += cell(counts[Completed], true, 11);
@@ -76,14 +76,14 @@ void writeChapter(std::string &out, const char *title, const Chapter &chapter, b
 
 } // namespace
 
-std::string AnalyticsReport::fromRows(const std::vector<AnalyticsRow> &rows) {
+std::string AnalyticsReport::fromRows(const std::vector<AnalyticsRow>& rows) {
     std::array<Chapter, 2> chapters;
     std::set<std::int64_t> seen;
     int others = 0;
-    for (const auto &row : rows) {
+    for (const auto& row : rows) {
         if (!seen.insert(row.event).second) continue;
         bool matched = false;
-        for (const auto &pattern : patterns) {
+        for (const auto& pattern : patterns) {
             if (auto level = levelNumber(row.name, pattern)) {
                 chapters[pattern.chapter][*level][pattern.column] += 1;
                 matched = true;
@@ -99,7 +99,7 @@ std::string AnalyticsReport::fromRows(const std::vector<AnalyticsRow> &rows) {
     return out;
 }
 
-std::optional<std::string> AnalyticsReport::fromFile(const std::filesystem::path &file) {
+std::optional<std::string> AnalyticsReport::fromFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return fromRows({});
     AnalyticsLog log(file, SqliteDatabase::Mode::ReadOnly);

@@ -13,10 +13,10 @@ namespace eng {
 // stored events ("Level 5 Failed", "Chapter2 Level 4 Completed", ...).
 class AnalyticsReport {
 public:
-    static std::string fromRows(const std::vector<AnalyticsRow> &rows);
+    static std::string fromRows(const std::vector<AnalyticsRow>& rows);
     // Reads the file without changing it; nullopt (and an error in the log) when it
     // cannot be read. A file that does not exist yet is an empty report.
-    static std::optional<std::string> fromFile(const std::filesystem::path &file);
+    static std::optional<std::string> fromFile(const std::filesystem::path& file);
 };
 
 } // namespace eng

@@ -8,9 +8,12 @@
 namespace eng {
 
 BannerView::BannerView(std::weak_ptr<AdNetwork> network, std::string unitId, AdSize size, AdPosition position)
-    : network_(std::move(network)), unitId_(std::move(unitId)), size_(size), position_(position) {}
+    : network_(std::move(network)),
+      unitId_(std::move(unitId)),
+      size_(size),
+      position_(position) {}
 
-void BannerView::load(const AdRequest &request) {
+void BannerView::load(const AdRequest& request) {
     if (destroyed_ || loading_) return;
     auto network = network_.lock();
     if (!network) {
@@ -19,14 +22,14 @@ void BannerView::load(const AdRequest &request) {
     }
     loading_ = true;
     const int ticket = ++loadTicket_;
-    auto answer = [banner = weak_from_this(), ticket](const AdLoadResult &result) {
+    auto answer = [banner = weak_from_this(), ticket](const AdLoadResult& result) {
         MainThreadQueue::instance().post([banner, ticket, result] {
             if (auto self = banner.lock()) self->finishLoad(ticket, result);
         });
     };
     try {
         network->load(AdFormat::Banner, unitId_, request, answer);
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         Log::error("ads: loading banner \"" + unitId_ + "\" failed: " + e.what());
         answer({false, e.what(), {}});
     } catch (...) {
@@ -35,7 +38,7 @@ void BannerView::load(const AdRequest &request) {
     }
 }
 
-void BannerView::finishLoad(int ticket, const AdLoadResult &result) {
+void BannerView::finishLoad(int ticket, const AdLoadResult& result) {
     if (ticket != loadTicket_ || !loading_ || destroyed_) return;
     loading_ = false;
     if (result.filled) {

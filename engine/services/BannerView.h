@@ -12,10 +12,10 @@ namespace eng {
 class BannerView : public std::enable_shared_from_this<BannerView> {
 public:
     BannerView(std::weak_ptr<AdNetwork> network, std::string unitId, AdSize size, AdPosition position);
-    BannerView(const BannerView &) = delete;
-    BannerView &operator=(const BannerView &) = delete;
+    BannerView(const BannerView&) = delete;
+    BannerView& operator=(const BannerView&) = delete;
 
-    void load(const AdRequest &request);
+    void load(const AdRequest& request);
     void show() { visible_ = true; }
     void hide() { visible_ = false; }
     // Takes the banner off screen for good; it loads nothing more.
@@ -28,13 +28,13 @@ public:
     bool isDestroyed() const { return destroyed_; }
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
-    const std::string &unitId() const { return unitId_; }
+    const std::string& unitId() const { return unitId_; }
 
     ServiceEvent<> onLoaded;
-    ServiceEvent<const std::string &> onFailedToLoad;
+    ServiceEvent<const std::string&> onFailedToLoad;
 
 private:
-    void finishLoad(int ticket, const AdLoadResult &result);
+    void finishLoad(int ticket, const AdLoadResult& result);
 
     std::weak_ptr<AdNetwork> network_;
     std::string unitId_;

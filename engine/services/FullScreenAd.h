@@ -16,10 +16,10 @@ public:
 
     FullScreenAd(std::weak_ptr<AdNetwork> network, AdFormat format, std::string unitId);
     virtual ~FullScreenAd() = default;
-    FullScreenAd(const FullScreenAd &) = delete;
-    FullScreenAd &operator=(const FullScreenAd &) = delete;
+    FullScreenAd(const FullScreenAd&) = delete;
+    FullScreenAd& operator=(const FullScreenAd&) = delete;
 
-    void load(const AdRequest &request);
+    void load(const AdRequest& request);
     // Returns whether the ad went on screen; showing an ad that is not loaded does nothing.
     bool show();
 
@@ -28,15 +28,15 @@ public:
     bool isLoading() const { return state_ == State::Loading; }
     bool isShowing() const { return state_ == State::Showing; }
     AdFormat format() const { return format_; }
-    const std::string &unitId() const { return unitId_; }
+    const std::string& unitId() const { return unitId_; }
 
     ServiceEvent<> onLoaded;
-    ServiceEvent<const std::string &> onFailedToLoad;
+    ServiceEvent<const std::string&> onFailedToLoad;
     ServiceEvent<> onOpening;
     ServiceEvent<> onClosed;
 
     // Raised between opening and closed when a rewarded kind was watched to its end.
-    ServiceEvent<const AdReward &> &rewardEvent() { return rewardEvent_; }
+    ServiceEvent<const AdReward&>& rewardEvent() { return rewardEvent_; }
 
 protected:
     void setUnitId(std::string unitId) { unitId_ = std::move(unitId); }
@@ -44,8 +44,8 @@ protected:
 private:
     bool grantsReward() const;
     std::string describe() const;
-    static void post(std::weak_ptr<FullScreenAd> ad, std::function<void(FullScreenAd &)> work);
-    void finishLoad(int ticket, const AdLoadResult &result);
+    static void post(std::weak_ptr<FullScreenAd> ad, std::function<void(FullScreenAd&)> work);
+    void finishLoad(int ticket, const AdLoadResult& result);
     void finishShow(int ticket, bool watchedToEnd);
 
     std::weak_ptr<AdNetwork> network_;
@@ -56,7 +56,7 @@ private:
     int loadTicket_ = 0;
     int showTicket_ = 0;
     int refusedShow_ = 0;
-    ServiceEvent<const AdReward &> rewardEvent_;
+    ServiceEvent<const AdReward&> rewardEvent_;
 };
 
 } // namespace eng

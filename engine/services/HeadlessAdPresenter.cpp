@@ -8,7 +8,8 @@
 namespace eng {
 
 HeadlessAdPresenter::HeadlessAdPresenter(Viewer viewer, double closeAfterSeconds)
-    : viewer_(viewer), closeAfter_(closeAfterSeconds) {}
+    : viewer_(viewer),
+      closeAfter_(closeAfterSeconds) {}
 
 void HeadlessAdPresenter::setViewer(Viewer viewer, double closeAfterSeconds) {
     viewer_ = viewer;

@@ -62,8 +62,8 @@ constexpr LanguageInfo infos[] = {
     {Language::Unknown, "", "Unknown"},
 };
 
-const LanguageInfo &infoOf(Language language) {
-    for (const auto &info : infos)
+const LanguageInfo& infoOf(Language language) {
+    for (const auto& info : infos)
         if (info.language == language) return info;
     return infos[std::size(infos) - 1];
 }
@@ -108,9 +108,9 @@ Language languageFromCode(std::string_view code) {
         return Language::Chinese;
     }
     if (primary.empty()) return Language::Unknown;
-    for (const auto &[alias, language] : aliases)
+    for (const auto& [alias, language] : aliases)
         if (primary == alias) return language;
-    for (const auto &info : infos)
+    for (const auto& info : infos)
         if (!info.code.empty() && info.code.find('-') == std::string_view::npos && primary == info.code)
             return info.language;
     return Language::Unknown;

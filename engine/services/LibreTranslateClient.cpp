@@ -20,7 +20,7 @@ void initialiseCurlOnce() {
 }
 
 // Accepts either a code or a name of the language map.
-std::string languageCodeOf(const std::string &language) {
+std::string languageCodeOf(const std::string& language) {
     std::string code = TranslationLanguages::codeFor(language);
     return code.empty() ? language : code;
 }
@@ -35,11 +35,11 @@ struct UrlParts {
     std::string host;
 };
 
-UrlParts partsOf(const std::string &url) {
+UrlParts partsOf(const std::string& url) {
     UrlParts parts;
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), &curl_url_cleanup);
     if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return parts;
-    char *value = nullptr;
+    char* value = nullptr;
     if (curl_url_get(handle.get(), CURLUPART_SCHEME, &value, 0) == CURLUE_OK) parts.scheme = value;
     curl_free(value);
     value = nullptr;
@@ -48,17 +48,17 @@ UrlParts partsOf(const std::string &url) {
     return parts;
 }
 
-bool isLoopbackHost(const std::string &host) {
+bool isLoopbackHost(const std::string& host) {
     return host == "localhost" || host == "[::1]" || host == "::1" || host.starts_with("127.");
 }
 
 struct WriteTarget {
-    std::string *body;
+    std::string* body;
     std::size_t limit;
 };
 
-std::size_t collect(char *data, std::size_t size, std::size_t count, void *target) {
-    auto *out = static_cast<WriteTarget *>(target);
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* target) {
+    auto* out = static_cast<WriteTarget*>(target);
     const std::size_t bytes = size * count;
     if (out->body->size() + bytes > out->limit) return 0;
     out->body->append(data, bytes);
@@ -71,7 +71,8 @@ LibreTranslateClient::LibreTranslateClient(std::string endpoint, std::string api
     : LibreTranslateClient(std::move(endpoint), std::move(apiKey), Options{}) {}
 
 LibreTranslateClient::LibreTranslateClient(std::string endpoint, std::string apiKey, Options options)
-    : apiKey_(std::move(apiKey)), options_(options) {
+    : apiKey_(std::move(apiKey)),
+      options_(options) {
     initialiseCurlOnce();
     multi_ = curl_multi_init();
     endpoint = withoutTrailingSlashes(std::move(endpoint));
@@ -98,13 +99,13 @@ LibreTranslateClient::~LibreTranslateClient() {
     if (multi_) curl_multi_wakeup(multi_);
     if (worker_.joinable()) worker_.join();
     if (multi_) curl_multi_cleanup(multi_);
-    for (auto &job : unfinished)
+    for (auto& job : unfinished)
         deliver(std::move(job.finish), {std::nullopt, "translation: the request was cancelled at shut-down"});
 }
 
 void LibreTranslateClient::translateFree(std::optional<std::string> sourceLanguage, std::string targetLanguage,
                                          std::string text, TextCallback callback) {
-    request(sourceLanguage, targetLanguage, text, false, [callback = std::move(callback)](const Outcome &outcome) {
+    request(sourceLanguage, targetLanguage, text, false, [callback = std::move(callback)](const Outcome& outcome) {
         if (outcome.texts && outcome.texts->empty()) Log::error("translation failed: the answer holds no text");
         if (!callback) return;
         if (outcome.texts && !outcome.texts->empty())
@@ -116,13 +117,13 @@ void LibreTranslateClient::translateFree(std::optional<std::string> sourceLangua
 
 void LibreTranslateClient::translateKeyed(std::optional<std::string> sourceLanguage, std::string targetLanguage,
                                           std::string text, ListCallback callback) {
-    request(sourceLanguage, targetLanguage, text, true, [callback = std::move(callback)](const Outcome &outcome) {
+    request(sourceLanguage, targetLanguage, text, true, [callback = std::move(callback)](const Outcome& outcome) {
         if (callback) callback(outcome.texts);
     });
 }
 
-void LibreTranslateClient::request(const std::optional<std::string> &source, const std::string &target,
-                                   const std::string &text, bool keyed, Finish finish) {
+void LibreTranslateClient::request(const std::optional<std::string>& source, const std::string& target,
+                                   const std::string& text, bool keyed, Finish finish) {
     if (url_.empty())
         return failAtOnce("translation: no translation endpoint is configured (setting translation.endpoint)", finish);
     if (target.empty()) return failAtOnce("translation: no target language given", finish);
@@ -152,7 +153,7 @@ void LibreTranslateClient::request(const std::optional<std::string> &source, con
     wake_.notify_one();
 }
 
-void LibreTranslateClient::failAtOnce(const std::string &error, const Finish &finish) {
+void LibreTranslateClient::failAtOnce(const std::string& error, const Finish& finish) {
     Log::error(error);
     MainThreadQueue::instance().post([finish] { finish({std::nullopt, {}}); });
 }
@@ -180,21 +181,21 @@ void LibreTranslateClient::workerLoop() {
     }
 }
 
-LibreTranslateClient::Reply LibreTranslateClient::perform(const std::string &body) {
+LibreTranslateClient::Reply LibreTranslateClient::perform(const std::string& body) {
     Reply reply;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl || !multi_) {
         reply.transportError = "libcurl could not start a transfer";
         return reply;
     }
-    curl_slist *headers = nullptr;
+    curl_slist* headers = nullptr;
     headers = curl_slist_append(headers, "Content-Type: application/json");
     headers = curl_slist_append(headers, "Accept: application/json");
     headers = curl_slist_append(headers, "Expect:");
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, &curl_slist_free_all);
     char errorBuffer[CURL_ERROR_SIZE] = {};
     WriteTarget target{&reply.body, options_.maxReplyBytes};
-    CURL *handle = curl.get();
+    CURL* handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L); // a redirect would carry the key elsewhere
@@ -224,7 +225,7 @@ LibreTranslateClient::Reply LibreTranslateClient::perform(const std::string &bod
     return reply;
 }
 
-CURLcode LibreTranslateClient::transfer(CURL *handle) {
+CURLcode LibreTranslateClient::transfer(CURL* handle) {
     // Driven through the multi interface so that shutting down can wake it at once.
     if (curl_multi_add_handle(multi_, handle) != CURLM_OK) return CURLE_FAILED_INIT;
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
@@ -236,7 +237,7 @@ CURLcode LibreTranslateClient::transfer(CURL *handle) {
         }
         if (running == 0) {
             int left = 0;
-            CURLMsg *message = curl_multi_info_read(multi_, &left);
+            CURLMsg* message = curl_multi_info_read(multi_, &left);
             result = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_RECV_ERROR;
             break;
         }
@@ -246,7 +247,7 @@ CURLcode LibreTranslateClient::transfer(CURL *handle) {
     return result;
 }
 
-LibreTranslateClient::Outcome LibreTranslateClient::interpret(const Reply &reply) const {
+LibreTranslateClient::Outcome LibreTranslateClient::interpret(const Reply& reply) const {
     Outcome outcome;
     if (!reply.transportError.empty()) {
         outcome.error = scrub("translation failed: " + reply.transportError);
@@ -264,12 +265,12 @@ LibreTranslateClient::Outcome LibreTranslateClient::interpret(const Reply &reply
         outcome.error = "translation failed: the answer holds no translatedText";
         return outcome;
     }
-    const Json &translated = answer["translatedText"];
+    const Json& translated = answer["translatedText"];
     std::vector<std::string> texts;
     if (translated.is_string()) {
         texts.push_back(translated.get<std::string>());
     } else if (translated.is_array()) {
-        for (const auto &item : translated) {
+        for (const auto& item : translated) {
             if (!item.is_string()) {
                 outcome.error = "translation failed: the answer's translatedText holds something other than text";
                 return outcome;

@@ -29,15 +29,15 @@ public:
     LibreTranslateClient(std::string endpoint, std::string apiKey);
     LibreTranslateClient(std::string endpoint, std::string apiKey, Options options);
     ~LibreTranslateClient() override;
-    LibreTranslateClient(const LibreTranslateClient &) = delete;
-    LibreTranslateClient &operator=(const LibreTranslateClient &) = delete;
+    LibreTranslateClient(const LibreTranslateClient&) = delete;
+    LibreTranslateClient& operator=(const LibreTranslateClient&) = delete;
 
     void translateFree(std::optional<std::string> sourceLanguage, std::string targetLanguage, std::string text,
                        TextCallback callback) override;
     void translateKeyed(std::optional<std::string> sourceLanguage, std::string targetLanguage, std::string text,
                         ListCallback callback) override;
 
-    const std::string &translateUrl() const { return url_; }
+    const std::string& translateUrl() const { return url_; }
 
 private:
     struct Reply {
@@ -49,19 +49,19 @@ private:
         std::optional<std::vector<std::string>> texts;
         std::string error;
     };
-    using Finish = std::function<void(const Outcome &)>;
+    using Finish = std::function<void(const Outcome&)>;
     struct Job {
         std::string body;
         Finish finish;
     };
 
-    void request(const std::optional<std::string> &source, const std::string &target, const std::string &text,
+    void request(const std::optional<std::string>& source, const std::string& target, const std::string& text,
                  bool keyed, Finish finish);
-    void failAtOnce(const std::string &error, const Finish &finish);
+    void failAtOnce(const std::string& error, const Finish& finish);
     void workerLoop();
-    Reply perform(const std::string &body);
-    CURLcode transfer(CURL *handle);
-    Outcome interpret(const Reply &reply) const;
+    Reply perform(const std::string& body);
+    CURLcode transfer(CURL* handle);
+    Outcome interpret(const Reply& reply) const;
     std::string scrub(std::string text) const;
     void deliver(Finish finish, Outcome outcome);
 
@@ -75,7 +75,7 @@ private:
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     std::atomic<bool> stopping_{false};
-    CURLM *multi_ = nullptr;
+    CURLM* multi_ = nullptr;
     std::thread worker_;
 };
 

@@ -4,16 +4,18 @@
 
 namespace eng {
 
-LocalAdNetwork::LocalAdNetwork(Config config, AdPresenter *presenter)
-    : config_(std::move(config)), presenter_(presenter), random_(config_.seed) {}
+LocalAdNetwork::LocalAdNetwork(Config config, AdPresenter* presenter)
+    : config_(std::move(config)),
+      presenter_(presenter),
+      random_(config_.seed) {}
 
-void LocalAdNetwork::load(AdFormat format, const std::string &unitId, const AdRequest &, LoadDone done) {
+void LocalAdNetwork::load(AdFormat format, const std::string& unitId, const AdRequest&, LoadDone done) {
     // The outcome is drawn when the load is asked for, so the sequence of fills depends
     // only on the order of requests, never on frame timing.
     pending_.push_back({config_.loadDelaySeconds, decide(format, unitId), std::move(done)});
 }
 
-AdLoadResult LocalAdNetwork::decide(AdFormat format, const std::string &unitId) {
+AdLoadResult LocalAdNetwork::decide(AdFormat format, const std::string& unitId) {
     AdLoadResult result;
     double draw = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
     if (unitId.empty()) {
@@ -42,11 +44,11 @@ void LocalAdNetwork::update(double unscaledDt) {
             ++it;
         }
     }
-    for (auto &load : due)
+    for (auto& load : due)
         if (load.done) load.done(load.result);
 }
 
-std::optional<std::string> LocalAdNetwork::show(AdFormat format, const std::string &, ShowDone done) {
+std::optional<std::string> LocalAdNetwork::show(AdFormat format, const std::string&, ShowDone done) {
     if (format == AdFormat::Banner) return "a banner is not a full-screen ad";
     if (!presenter_) return "no ad overlay is available";
     if (presenter_->isShowing()) return "another ad is on screen";

@@ -22,20 +22,20 @@ public:
         AdReward reward{1, "Reward"};
     };
 
-    LocalAdNetwork(Config config, AdPresenter *presenter);
+    LocalAdNetwork(Config config, AdPresenter* presenter);
 
-    void setPresenter(AdPresenter *presenter) { presenter_ = presenter; }
+    void setPresenter(AdPresenter* presenter) { presenter_ = presenter; }
     void setLoadDelay(double seconds) { config_.loadDelaySeconds = seconds; }
     void setFillRate(double fillRate) { config_.fillRate = fillRate; }
     void setRewardedSeconds(double seconds) { config_.rewardedSeconds = seconds; }
     void setSeed(std::uint32_t seed) { random_.seed(seed); }
     // While set, every load fails.
     void setForcedFailure(bool fail) { forcedFailure_ = fail; }
-    const Config &config() const { return config_; }
+    const Config& config() const { return config_; }
     int pendingLoads() const { return static_cast<int>(pending_.size()); }
 
-    void load(AdFormat format, const std::string &unitId, const AdRequest &request, LoadDone done) override;
-    std::optional<std::string> show(AdFormat format, const std::string &unitId, ShowDone done) override;
+    void load(AdFormat format, const std::string& unitId, const AdRequest& request, LoadDone done) override;
+    std::optional<std::string> show(AdFormat format, const std::string& unitId, ShowDone done) override;
     void update(double unscaledDt) override;
 
 private:
@@ -45,11 +45,11 @@ private:
         LoadDone done;
     };
 
-    AdLoadResult decide(AdFormat format, const std::string &unitId);
+    AdLoadResult decide(AdFormat format, const std::string& unitId);
     double durationOf(AdFormat format) const;
 
     Config config_;
-    AdPresenter *presenter_;
+    AdPresenter* presenter_;
     std::mt19937 random_;
     bool forcedFailure_ = false;
     std::vector<PendingLoad> pending_;

@@ -12,9 +12,10 @@ constexpr std::string_view schema =
 
 } // namespace
 
-LocalSocialSdk::LocalSocialSdk(std::filesystem::path file) : file_(std::move(file)) {}
+LocalSocialSdk::LocalSocialSdk(std::filesystem::path file)
+    : file_(std::move(file)) {}
 
-SqliteDatabase *LocalSocialSdk::database() {
+SqliteDatabase* LocalSocialSdk::database() {
     if (!db_) db_ = std::make_unique<SqliteDatabase>(file_, schema);
     return db_->isOpen() ? db_.get() : nullptr;
 }
@@ -52,7 +53,7 @@ void LocalSocialSdk::activateApp() {
         return;
     }
     ++activationsThisRun_;
-    SqliteDatabase *db = database();
+    SqliteDatabase* db = database();
     if (!db) return;
     auto statement = db->prepare("INSERT INTO app_activations (time) VALUES (?)");
     statement.bind(1, std::string_view(WallClock::formatIso(WallClock::instance().now())));
@@ -61,7 +62,7 @@ void LocalSocialSdk::activateApp() {
 }
 
 int LocalSocialSdk::storedActivations() {
-    SqliteDatabase *db = database();
+    SqliteDatabase* db = database();
     if (!db) return -1;
     auto statement = db->prepare("SELECT count(*) FROM app_activations");
     return statement.step() ? static_cast<int>(statement.integer(0)) : -1;

@@ -28,7 +28,7 @@ public:
     int storedActivations();
 
 private:
-    SqliteDatabase *database();
+    SqliteDatabase* database();
 
     struct State {
         bool initialized = false;

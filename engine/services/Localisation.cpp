@@ -13,9 +13,9 @@ std::string Localisation::lookup(std::string_view key) const {
         return std::string(key);
     }
     const std::string_view code = currentLanguageCode();
-    const std::string *text = table_.text(key, code);
+    const std::string* text = table_.text(key, code);
     if (text && !text->empty()) return *text;
-    const std::string *english = table_.text(key, "en");
+    const std::string* english = table_.text(key, "en");
     if (code != "en")
         warnOnce(std::string(key) + "/" + std::string(code), "localisation: key \"" + std::string(key) + "\" has no " +
                                                                  std::string(code) + " text; English is shown");
@@ -25,7 +25,7 @@ std::string Localisation::lookup(std::string_view key) const {
     return english ? *english : std::string(key);
 }
 
-void Localisation::warnOnce(const std::string &what, const std::string &message) const {
+void Localisation::warnOnce(const std::string& what, const std::string& message) const {
     if (warned_.insert(what).second) Log::warning(message);
 }
 

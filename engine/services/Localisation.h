@@ -15,22 +15,23 @@ namespace eng {
 // such miss is logged once. Main thread only.
 class Localisation {
 public:
-    explicit Localisation(const SystemLanguage &systemLanguage) : systemLanguage_(systemLanguage) {}
+    explicit Localisation(const SystemLanguage& systemLanguage)
+        : systemLanguage_(systemLanguage) {}
 
-    bool load(const std::filesystem::path &file) { return table_.load(file); }
+    bool load(const std::filesystem::path& file) { return table_.load(file); }
     static std::filesystem::path defaultFile(); // content/localisation/strings.csv
 
     std::string lookup(std::string_view key) const;
     // The column the lookups read now: "en", "es", ... "ja".
     std::string_view currentLanguageCode() const { return textLanguageCode(systemLanguage_.current()); }
 
-    LocalisationTable &table() { return table_; }
-    const LocalisationTable &table() const { return table_; }
+    LocalisationTable& table() { return table_; }
+    const LocalisationTable& table() const { return table_; }
 
 private:
-    void warnOnce(const std::string &what, const std::string &message) const;
+    void warnOnce(const std::string& what, const std::string& message) const;
 
-    const SystemLanguage &systemLanguage_;
+    const SystemLanguage& systemLanguage_;
     LocalisationTable table_;
     mutable std::set<std::string, std::less<>> warned_;
 };

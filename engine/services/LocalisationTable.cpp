@@ -20,12 +20,13 @@ namespace {
 // Empty lines are skipped.
 class CsvReader {
 public:
-    explicit CsvReader(std::string_view text) : text_(text) {
+    explicit CsvReader(std::string_view text)
+        : text_(text) {
         if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);
     }
 
     // The next record, or nullopt at the end; `error` is set if the text is malformed.
-    std::optional<std::vector<std::string>> next(std::string &error) {
+    std::optional<std::vector<std::string>> next(std::string& error) {
         while (pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r')) skipLineBreak();
         if (pos_ >= text_.size()) return std::nullopt;
         recordLine_ = line_;
@@ -49,14 +50,14 @@ public:
     int recordLine() const { return recordLine_; }
 
 private:
-    bool readField(std::string &field, std::string &error) {
+    bool readField(std::string& field, std::string& error) {
         if (pos_ < text_.size() && text_[pos_] == '"') return readQuoted(field, error);
         while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\n' && text_[pos_] != '\r')
             field += text_[pos_++];
         return true;
     }
 
-    bool readQuoted(std::string &field, std::string &error) {
+    bool readQuoted(std::string& field, std::string& error) {
         const int startLine = line_;
         ++pos_;
         while (pos_ < text_.size()) {
@@ -102,7 +103,7 @@ private:
 
 } // namespace
 
-bool LocalisationTable::load(const std::filesystem::path &file) {
+bool LocalisationTable::load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::error("localisation table \"" + file.string() + "\" cannot be read");
@@ -113,7 +114,7 @@ bool LocalisationTable::load(const std::filesystem::path &file) {
     return parse(buffer.str(), file.string());
 }
 
-bool LocalisationTable::parse(std::string_view csv, const std::string &sourceName) {
+bool LocalisationTable::parse(std::string_view csv, const std::string& sourceName) {
     languages_.clear();
     rows_.clear();
     rowOfKey_.clear();
@@ -142,13 +143,13 @@ bool LocalisationTable::parse(std::string_view csv, const std::string &sourceNam
     return clean;
 }
 
-bool LocalisationTable::readHeader(const std::vector<std::string> &fields, const std::string &where, bool &clean) {
+bool LocalisationTable::readHeader(const std::vector<std::string>& fields, const std::string& where, bool& clean) {
     if (fields.empty() || fields[0] != "key") {
         Log::error(where + ": the header must start with \"key\"; the table is not read");
         return false;
     }
     for (std::size_t i = 1; i < fields.size(); ++i) {
-        const std::string &code = fields[i];
+        const std::string& code = fields[i];
         Language language = languageFromCode(code);
         if (!isGameLanguage(language) || languageCode(language) != code) {
             Log::error(where + ": column \"" + code + "\" is not one of the game's language codes");
@@ -173,7 +174,7 @@ int LocalisationTable::columnOf(std::string_view code) const {
     return it == languages_.end() ? -1 : static_cast<int>(it - languages_.begin());
 }
 
-bool LocalisationTable::addRow(std::vector<std::string> fields, const std::string &where) {
+bool LocalisationTable::addRow(std::vector<std::string> fields, const std::string& where) {
     const std::string key = fields[0];
     if (key.empty()) {
         Log::error(where + ": a row without a key is skipped");
@@ -202,25 +203,25 @@ bool LocalisationTable::addRow(std::vector<std::string> fields, const std::strin
     return clean;
 }
 
-const std::string *LocalisationTable::text(std::string_view key, std::string_view languageCode) const {
+const std::string* LocalisationTable::text(std::string_view key, std::string_view languageCode) const {
     auto found = rowOfKey_.find(key);
     int column = columnOf(languageCode);
     if (found == rowOfKey_.end() || column < 0) return nullptr;
-    const Row &row = rows_[found->second];
+    const Row& row = rows_[found->second];
     return row.present[column] ? &row.cells[column] : nullptr;
 }
 
 std::vector<std::string> LocalisationTable::keys() const {
     std::vector<std::string> out;
     out.reserve(rows_.size());
-    for (const auto &row : rows_) out.push_back(row.key);
+    for (const auto& row : rows_) out.push_back(row.key);
     return out;
 }
 
 std::vector<std::string> LocalisationTable::placeholderKeys() const {
     std::vector<std::string> out;
-    for (const auto &row : rows_)
-        if (std::any_of(row.cells.begin(), row.cells.end(), [](const std::string &t) { return isPlaceholder(t); }))
+    for (const auto& row : rows_)
+        if (std::any_of(row.cells.begin(), row.cells.end(), [](const std::string& t) { return isPlaceholder(t); }))
             out.push_back(row.key);
     return out;
 }

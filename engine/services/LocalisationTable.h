@@ -16,15 +16,15 @@ public:
 
     // Reads the file; errors are logged with the file and line, and every good row is
     // kept. Returns true if the whole file was read without an error.
-    bool load(const std::filesystem::path &file);
-    bool parse(std::string_view csv, const std::string &sourceName);
+    bool load(const std::filesystem::path& file);
+    bool parse(std::string_view csv, const std::string& sourceName);
 
     // The text of a key in a language column; nullptr when the key or the column is
     // absent. An empty cell is an empty text.
-    const std::string *text(std::string_view key, std::string_view languageCode) const;
+    const std::string* text(std::string_view key, std::string_view languageCode) const;
     bool contains(std::string_view key) const { return rowOfKey_.find(key) != rowOfKey_.end(); }
 
-    const std::vector<std::string> &languages() const { return languages_; }
+    const std::vector<std::string>& languages() const { return languages_; }
     // The keys in file order.
     std::vector<std::string> keys() const;
     // Keys with a placeholder in any language, in file order.
@@ -39,8 +39,8 @@ private:
         std::vector<bool> present;
     };
 
-    bool readHeader(const std::vector<std::string> &fields, const std::string &where, bool &clean);
-    bool addRow(std::vector<std::string> fields, const std::string &where);
+    bool readHeader(const std::vector<std::string>& fields, const std::string& where, bool& clean);
+    bool addRow(std::vector<std::string> fields, const std::string& where);
     int columnOf(std::string_view code) const;
 
     std::vector<std::string> languages_;

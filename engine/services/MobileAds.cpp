@@ -6,11 +6,12 @@
 namespace eng {
 
 MobileAds::MobileAds(std::shared_ptr<AdNetwork> network)
-    : network_(std::move(network)), rewardedVideo_(std::make_shared<RewardedVideo>(network_)) {}
+    : network_(std::move(network)),
+      rewardedVideo_(std::make_shared<RewardedVideo>(network_)) {}
 
 void MobileAds::initialize(std::function<void()> onComplete) { startInitialising(std::move(onComplete)); }
 
-void MobileAds::initialize(const std::string &appId) {
+void MobileAds::initialize(const std::string& appId) {
     if (appId.empty()) Log::error("ads: initialised without an app id (setting ads.appId)");
     startInitialising({});
 }
@@ -32,24 +33,24 @@ void MobileAds::startInitialising(std::function<void()> onComplete) {
         });
 }
 
-std::shared_ptr<InterstitialAd> MobileAds::createInterstitial(const std::string &unitId) {
+std::shared_ptr<InterstitialAd> MobileAds::createInterstitial(const std::string& unitId) {
     return std::make_shared<InterstitialAd>(network_, unitId);
 }
 
-std::shared_ptr<RewardedAd> MobileAds::createRewardedAd(const std::string &unitId) {
+std::shared_ptr<RewardedAd> MobileAds::createRewardedAd(const std::string& unitId) {
     return std::make_shared<RewardedAd>(network_, unitId);
 }
 
-std::shared_ptr<BannerView> MobileAds::createBanner(const std::string &unitId, AdSize size, AdPosition position) {
+std::shared_ptr<BannerView> MobileAds::createBanner(const std::string& unitId, AdSize size, AdPosition position) {
     auto banner = std::make_shared<BannerView>(network_, unitId, size, position);
-    std::erase_if(banners_, [](const auto &weak) { return weak.expired(); });
+    std::erase_if(banners_, [](const auto& weak) { return weak.expired(); });
     banners_.push_back(banner);
     return banner;
 }
 
 std::vector<std::shared_ptr<BannerView>> MobileAds::banners() const {
     std::vector<std::shared_ptr<BannerView>> alive;
-    for (const auto &weak : banners_)
+    for (const auto& weak : banners_)
         if (auto banner = weak.lock(); banner && !banner->isDestroyed()) alive.push_back(banner);
     return alive;
 }

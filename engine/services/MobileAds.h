@@ -20,13 +20,13 @@ public:
 
     // The completion callback runs on the main thread (through MainThreadQueue).
     void initialize(std::function<void()> onComplete = {});
-    void initialize(const std::string &appId);
+    void initialize(const std::string& appId);
     bool isInitialized() const { return initState_->initialized; }
 
-    std::shared_ptr<InterstitialAd> createInterstitial(const std::string &unitId);
-    std::shared_ptr<RewardedAd> createRewardedAd(const std::string &unitId);
-    std::shared_ptr<BannerView> createBanner(const std::string &unitId, AdSize size, AdPosition position);
-    RewardedVideo &rewardedVideo() { return *rewardedVideo_; }
+    std::shared_ptr<InterstitialAd> createInterstitial(const std::string& unitId);
+    std::shared_ptr<RewardedAd> createRewardedAd(const std::string& unitId);
+    std::shared_ptr<BannerView> createBanner(const std::string& unitId, AdSize size, AdPosition position);
+    RewardedVideo& rewardedVideo() { return *rewardedVideo_; }
 
     // The banners still alive and not destroyed, in creation order, for the banner drawer.
     std::vector<std::shared_ptr<BannerView>> banners() const;

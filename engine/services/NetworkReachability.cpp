@@ -8,8 +8,8 @@ namespace eng {
 
 bool NetworkReachability::isReachable() const { return override_ ? *override_ : systemHasInterfaceUp(); }
 
-bool NetworkReachability::anyInterfaceUp(const ifaddrs *interfaces) {
-    for (const ifaddrs *entry = interfaces; entry; entry = entry->ifa_next) {
+bool NetworkReachability::anyInterfaceUp(const ifaddrs* interfaces) {
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
         if (!entry->ifa_addr) continue;
         const int family = entry->ifa_addr->sa_family;
         if (family != AF_INET && family != AF_INET6) continue;
@@ -21,7 +21,7 @@ bool NetworkReachability::anyInterfaceUp(const ifaddrs *interfaces) {
 }
 
 bool NetworkReachability::systemHasInterfaceUp() {
-    ifaddrs *interfaces = nullptr;
+    ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return false;
     bool up = anyInterfaceUp(interfaces);
     freeifaddrs(interfaces);

@@ -13,7 +13,7 @@ public:
     void setOverride(std::optional<bool> reachable) { override_ = reachable; }
     bool isOverridden() const { return override_.has_value(); }
 
-    static bool anyInterfaceUp(const ifaddrs *interfaces);
+    static bool anyInterfaceUp(const ifaddrs* interfaces);
     static bool systemHasInterfaceUp();
 
 private:

@@ -8,9 +8,10 @@ namespace eng {
 class RewardedAd : public FullScreenAd {
 public:
     RewardedAd(std::weak_ptr<AdNetwork> network, std::string unitId)
-        : FullScreenAd(std::move(network), AdFormat::Rewarded, std::move(unitId)), onUserEarnedReward(rewardEvent()) {}
+        : FullScreenAd(std::move(network), AdFormat::Rewarded, std::move(unitId)),
+          onUserEarnedReward(rewardEvent()) {}
 
-    ServiceEvent<const AdReward &> &onUserEarnedReward;
+    ServiceEvent<const AdReward&>& onUserEarnedReward;
 };
 
 } // namespace eng

@@ -9,14 +9,15 @@ namespace eng {
 class RewardedVideo : public FullScreenAd {
 public:
     explicit RewardedVideo(std::weak_ptr<AdNetwork> network)
-        : FullScreenAd(std::move(network), AdFormat::RewardedVideo, ""), onRewarded(rewardEvent()) {}
+        : FullScreenAd(std::move(network), AdFormat::RewardedVideo, ""),
+          onRewarded(rewardEvent()) {}
 
-    void load(const AdRequest &request, const std::string &unitId) {
+    void load(const AdRequest& request, const std::string& unitId) {
         if (state() == State::Idle) setUnitId(unitId);
         FullScreenAd::load(request);
     }
 
-    ServiceEvent<const AdReward &> &onRewarded;
+    ServiceEvent<const AdReward&>& onRewarded;
 };
 
 } // namespace eng

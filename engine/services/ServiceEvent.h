@@ -22,7 +22,7 @@ public:
     }
 
     void unsubscribe(int id) {
-        std::erase_if(handlers_, [id](const auto &entry) { return entry.first == id; });
+        std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
     }
 
     void clear() { handlers_.clear(); }
@@ -31,10 +31,10 @@ public:
     void emit(Args... args) const {
         // A handler may subscribe or unsubscribe while the event runs.
         auto snapshot = handlers_;
-        for (const auto &[id, handler] : snapshot) {
+        for (const auto& [id, handler] : snapshot) {
             try {
                 handler(args...);
-            } catch (const std::exception &e) {
+            } catch (const std::exception& e) {
                 Log::error(std::string("service event handler failed: ") + e.what());
             } catch (...) {
                 Log::error("service event handler failed with an unknown exception");

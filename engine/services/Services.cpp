@@ -9,9 +9,9 @@
 namespace eng {
 namespace {
 
-Services *currentServices = nullptr;
+Services* currentServices = nullptr;
 
-LocalAdNetwork::Config adNetworkConfig(const Settings &settings) {
+LocalAdNetwork::Config adNetworkConfig(const Settings& settings) {
     LocalAdNetwork::Config config;
     config.loadDelaySeconds = settings.localAdLoadDelaySeconds;
     config.fillRate = settings.localAdFillRate;
@@ -21,10 +21,10 @@ LocalAdNetwork::Config adNetworkConfig(const Settings &settings) {
 }
 
 template <typename Step>
-void guarded(const char *what, Step &&step) {
+void guarded(const char* what, Step&& step) {
     try {
         step();
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         Log::error(std::string(what) + " failed: " + e.what());
     } catch (...) {
         Log::error(std::string(what) + " failed with an unknown exception");
@@ -33,12 +33,15 @@ void guarded(const char *what, Step &&step) {
 
 } // namespace
 
-Services::Services(Settings settings, const std::filesystem::path &dataDir, const std::filesystem::path &contentDir)
-    : settings_(std::move(settings)), localisation_(systemLanguage_),
+Services::Services(Settings settings, const std::filesystem::path& dataDir, const std::filesystem::path& contentDir)
+    : settings_(std::move(settings)),
+      localisation_(systemLanguage_),
       presenter_(std::make_unique<HeadlessAdPresenter>()),
       adNetwork_(std::make_shared<LocalAdNetwork>(adNetworkConfig(settings_), presenter_.get())),
-      mobileAds_(std::make_unique<MobileAds>(adNetwork_)), videoAds_(std::make_unique<VideoAds>(adNetwork_)),
-      analytics_(Analytics::fileIn(dataDir), settings_.analyticsEnabled), socialSdk_(dataDir / "social.sqlite"),
+      mobileAds_(std::make_unique<MobileAds>(adNetwork_)),
+      videoAds_(std::make_unique<VideoAds>(adNetwork_)),
+      analytics_(Analytics::fileIn(dataDir), settings_.analyticsEnabled),
+      socialSdk_(dataDir / "social.sqlite"),
       translation_(std::make_unique<LibreTranslateClient>(settings_.translationEndpoint, settings_.translationKey)) {
     localisation_.load(contentDir / "localisation" / "strings.csv");
 }
@@ -57,7 +60,7 @@ void Services::update(double unscaledDt) {
     guarded("video ads update", [&] { videoAds_->update(unscaledDt); });
 }
 
-HeadlessAdPresenter *Services::headlessAdPresenter() { return dynamic_cast<HeadlessAdPresenter *>(presenter_.get()); }
+HeadlessAdPresenter* Services::headlessAdPresenter() { return dynamic_cast<HeadlessAdPresenter*>(presenter_.get()); }
 
 bool Services::setAdPresenter(std::unique_ptr<AdPresenter> presenter) {
     if (!presenter) return false;
@@ -70,8 +73,8 @@ bool Services::setAdPresenter(std::unique_ptr<AdPresenter> presenter) {
     return true;
 }
 
-Services *Services::current() { return currentServices; }
+Services* Services::current() { return currentServices; }
 
-void Services::setCurrent(Services *services) { currentServices = services; }
+void Services::setCurrent(Services* services) { currentServices = services; }
 
 } // namespace eng

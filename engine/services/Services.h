@@ -21,37 +21,37 @@ namespace eng {
 // raise reach the game when the frame loop drains MainThreadQueue.
 class Services {
 public:
-    Services(Settings settings, const std::filesystem::path &dataDir, const std::filesystem::path &contentDir);
+    Services(Settings settings, const std::filesystem::path& dataDir, const std::filesystem::path& contentDir);
     // Settings from content/ and the user's config folder; files in UserPaths' folders.
     static std::unique_ptr<Services> createForUser();
     ~Services();
-    Services(const Services &) = delete;
-    Services &operator=(const Services &) = delete;
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
 
     // Called by the frame loop with the unscaled frame time.
     void update(double unscaledDt);
 
-    const Settings &settings() const { return settings_; }
-    SystemLanguage &systemLanguage() { return systemLanguage_; }
-    Localisation &localisation() { return localisation_; }
-    MobileAds &mobileAds() { return *mobileAds_; }
-    VideoAds &videoAds() { return *videoAds_; }
-    Analytics &analytics() { return analytics_; }
-    SocialSdk &socialSdk() { return socialSdk_; }
-    LocalSocialSdk &localSocialSdk() { return socialSdk_; }
-    TranslationClient &translation() { return *translation_; }
-    NetworkReachability &reachability() { return reachability_; }
+    const Settings& settings() const { return settings_; }
+    SystemLanguage& systemLanguage() { return systemLanguage_; }
+    Localisation& localisation() { return localisation_; }
+    MobileAds& mobileAds() { return *mobileAds_; }
+    VideoAds& videoAds() { return *videoAds_; }
+    Analytics& analytics() { return analytics_; }
+    SocialSdk& socialSdk() { return socialSdk_; }
+    LocalSocialSdk& localSocialSdk() { return socialSdk_; }
+    TranslationClient& translation() { return *translation_; }
+    NetworkReachability& reachability() { return reachability_; }
 
-    LocalAdNetwork &localAdNetwork() { return *adNetwork_; }
-    AdPresenter &adPresenter() { return *presenter_; }
+    LocalAdNetwork& localAdNetwork() { return *adNetwork_; }
+    AdPresenter& adPresenter() { return *presenter_; }
     // The headless overlay while it is the one in use, else nullptr.
-    HeadlessAdPresenter *headlessAdPresenter();
+    HeadlessAdPresenter* headlessAdPresenter();
     // Puts a drawn overlay in place of the current one; refused while an ad is on screen.
     bool setAdPresenter(std::unique_ptr<AdPresenter> presenter);
 
     // The services of the running game, for code that has no other way to them.
-    static Services *current();
-    static void setCurrent(Services *services);
+    static Services* current();
+    static void setCurrent(Services* services);
 
 private:
     Settings settings_;

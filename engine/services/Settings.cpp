@@ -23,13 +23,13 @@ enum class Rule { Text, HttpsLink, HttpUrlOrEmpty, Flag, Seconds, Fraction, Seed
 using Field = std::variant<std::string Settings::*, bool Settings::*, double Settings::*, std::uint32_t Settings::*>;
 
 struct Entry {
-    const char *key;
+    const char* key;
     Rule rule;
     Field field;
     bool secret = false;
 };
 
-const std::vector<Entry> &entries() {
+const std::vector<Entry>& entries() {
     static const std::vector<Entry> list = {
         {"ads.appId", Rule::Text, &Settings::adsAppId},
         {"ads.interstitialUnit", Rule::Text, &Settings::interstitialUnitId},
@@ -51,28 +51,28 @@ const std::vector<Entry> &entries() {
     return list;
 }
 
-const Entry *findEntry(const std::string &key) {
-    for (const auto &entry : entries())
+const Entry* findEntry(const std::string& key) {
+    for (const auto& entry : entries())
         if (key == entry.key) return &entry;
     return nullptr;
 }
 
-bool isGroup(const std::string &key) {
+bool isGroup(const std::string& key) {
     const std::string prefix = key + ".";
     return std::any_of(entries().begin(), entries().end(),
-                       [&](const Entry &e) { return std::string_view(e.key).starts_with(prefix); });
+                       [&](const Entry& e) { return std::string_view(e.key).starts_with(prefix); });
 }
 
 constexpr double maxSeconds = 600.0;
 
-std::optional<std::string> problemWith(Rule rule, const Json &value) {
+std::optional<std::string> problemWith(Rule rule, const Json& value) {
     switch (rule) {
     case Rule::Text:
         if (!value.is_string()) return "must be a text";
         return std::nullopt;
     case Rule::HttpsLink: {
         if (!value.is_string()) return "must be a text";
-        const auto &text = value.get_ref<const std::string &>();
+        const auto& text = value.get_ref<const std::string&>();
         bool wellFormed = text.starts_with("https://") && text.size() > 8 &&
                           std::none_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; });
         if (!wellFormed) return "must be an https:// link without spaces";
@@ -80,7 +80,7 @@ std::optional<std::string> problemWith(Rule rule, const Json &value) {
     }
     case Rule::HttpUrlOrEmpty: {
         if (!value.is_string()) return "must be a text";
-        const auto &text = value.get_ref<const std::string &>();
+        const auto& text = value.get_ref<const std::string&>();
         if (!text.empty() && !text.starts_with("https://") && !text.starts_with("http://"))
             return "must be empty or an http:// or https:// address";
         return std::nullopt;
@@ -106,7 +106,7 @@ std::optional<std::string> problemWith(Rule rule, const Json &value) {
     return "has an unknown rule";
 }
 
-void assign(Settings &settings, const Field &field, const Json &value) {
+void assign(Settings& settings, const Field& field, const Json& value) {
     std::visit(
         [&](auto member) {
             using T = std::remove_reference_t<decltype(settings.*member)>;
@@ -119,8 +119,10 @@ enum class FileRole { Defaults, User };
 
 class FileReader {
 public:
-    FileReader(Settings &settings, std::filesystem::path file, FileRole role)
-        : settings_(settings), file_(std::move(file)), role_(role) {}
+    FileReader(Settings& settings, std::filesystem::path file, FileRole role)
+        : settings_(settings),
+          file_(std::move(file)),
+          role_(role) {}
 
     void read() {
         std::optional<std::string> text = readWholeFile();
@@ -128,7 +130,7 @@ public:
         Json root;
         try {
             root = Json::parse(*text);
-        } catch (const Json::parse_error &e) {
+        } catch (const Json::parse_error& e) {
             // The library's own message quotes the text around the fault, which may be a
             // secret, so only the position is reported.
             error("is not valid JSON (" + positionOf(*text, e.byte) + "); the whole file is ignored");
@@ -160,7 +162,7 @@ private:
         return buffer.str();
     }
 
-    static std::string positionOf(const std::string &text, std::size_t byte) {
+    static std::string positionOf(const std::string& text, std::size_t byte) {
         std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
         int line = 1, column = 1;
         for (std::size_t i = 0; i < end; ++i) {
@@ -174,10 +176,10 @@ private:
         return "line " + std::to_string(line) + ", column " + std::to_string(column);
     }
 
-    void readGroup(const Json &group, const std::string &prefix) {
-        for (const auto &[name, value] : group.items()) {
+    void readGroup(const Json& group, const std::string& prefix) {
+        for (const auto& [name, value] : group.items()) {
             const std::string key = prefix.empty() ? name : prefix + "." + name;
-            if (const Entry *entry = findEntry(key)) {
+            if (const Entry* entry = findEntry(key)) {
                 readEntry(*entry, value);
             } else if (isGroup(key)) {
                 if (value.is_object())
@@ -190,18 +192,18 @@ private:
         }
     }
 
-    void readEntry(const Entry &entry, const Json &value) {
+    void readEntry(const Entry& entry, const Json& value) {
         if (auto problem = problemWith(entry.rule, value)) {
             keyError(entry.key, *problem);
             return;
         }
-        if (entry.secret && role_ == FileRole::Defaults && !value.get_ref<const std::string &>().empty()) {
+        if (entry.secret && role_ == FileRole::Defaults && !value.get_ref<const std::string&>().empty()) {
             keyError(entry.key,
                      "is a secret and is read only from the user settings file " + Settings::userFilePath().string());
             return;
         }
         assign(settings_, entry.field, value);
-        if (entry.secret && !value.get_ref<const std::string &>().empty()) secretSet_ = true;
+        if (entry.secret && !value.get_ref<const std::string&>().empty()) secretSet_ = true;
     }
 
     void warnIfSecretIsExposed() {
@@ -216,14 +218,14 @@ private:
                          "(chmod 600)");
     }
 
-    void error(const std::string &what) { Log::error("settings file \"" + file_.string() + "\" " + what); }
+    void error(const std::string& what) { Log::error("settings file \"" + file_.string() + "\" " + what); }
 
-    void keyError(const std::string &key, const std::string &what) {
-        const char *fallback = role_ == FileRole::Defaults ? "the built-in value is kept" : "the default is kept";
+    void keyError(const std::string& key, const std::string& what) {
+        const char* fallback = role_ == FileRole::Defaults ? "the built-in value is kept" : "the default is kept";
         error("key \"" + key + "\" " + what + "; " + fallback);
     }
 
-    Settings &settings_;
+    Settings& settings_;
     std::filesystem::path file_;
     FileRole role_;
     bool secretSet_ = false;
@@ -243,7 +245,7 @@ Settings builtIn() {
 
 } // namespace
 
-Settings Settings::load(const std::filesystem::path &defaultsFile, const std::filesystem::path &userFile) {
+Settings Settings::load(const std::filesystem::path& defaultsFile, const std::filesystem::path& userFile) {
     Settings settings = builtIn();
     FileReader(settings, defaultsFile, FileRole::Defaults).read();
     if (!userFile.empty()) FileReader(settings, userFile, FileRole::User).read();

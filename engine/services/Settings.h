@@ -41,7 +41,7 @@ public:
     bool analyticsEnabled = true;
 
     // Built-in values, overridden by the defaults file, overridden by the user file.
-    static Settings load(const std::filesystem::path &defaultsFile, const std::filesystem::path &userFile);
+    static Settings load(const std::filesystem::path& defaultsFile, const std::filesystem::path& userFile);
     // content/settings.json and <configDir>/settings.json.
     static Settings loadForUser();
     static std::filesystem::path defaultsFilePath();

@@ -45,7 +45,7 @@ bool SqliteDatabase::applySchema(std::string_view schema) { return execute(schem
 
 bool SqliteDatabase::execute(std::string_view sql) {
     if (!db_) return false;
-    char *message = nullptr;
+    char* message = nullptr;
     std::string text(sql);
     if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return true;
     error_ = message ? message : sqlite3_errmsg(db_);

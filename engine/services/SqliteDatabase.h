@@ -18,12 +18,12 @@ public:
 
     SqliteDatabase(std::filesystem::path file, std::string_view schema, Mode mode = Mode::ReadWrite);
     ~SqliteDatabase();
-    SqliteDatabase(const SqliteDatabase &) = delete;
-    SqliteDatabase &operator=(const SqliteDatabase &) = delete;
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     bool isOpen() const { return db_ != nullptr; }
-    const std::string &error() const { return error_; }
-    const std::filesystem::path &file() const { return file_; }
+    const std::string& error() const { return error_; }
+    const std::filesystem::path& file() const { return file_; }
 
     SqliteStatement prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
     bool execute(std::string_view sql);
@@ -35,7 +35,7 @@ private:
     bool setAside();
 
     std::filesystem::path file_;
-    sqlite3 *db_ = nullptr;
+    sqlite3* db_ = nullptr;
     std::string error_;
 };
 

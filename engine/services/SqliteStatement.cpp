@@ -4,7 +4,8 @@
 
 namespace eng {
 
-SqliteStatement::SqliteStatement(sqlite3 *db, std::string_view sql) : db_(db) {
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql)
+    : db_(db) {
     if (!db_) {
         error_ = "no database";
         return;
@@ -54,9 +55,9 @@ std::int64_t SqliteStatement::integer(int column) const { return sqlite3_column_
 double SqliteStatement::real(int column) const { return sqlite3_column_double(statement_, column); }
 
 std::string SqliteStatement::text(int column) const {
-    const unsigned char *value = sqlite3_column_text(statement_, column);
+    const unsigned char* value = sqlite3_column_text(statement_, column);
     int size = sqlite3_column_bytes(statement_, column);
-    return value ? std::string(reinterpret_cast<const char *>(value), static_cast<std::size_t>(size)) : std::string();
+    return value ? std::string(reinterpret_cast<const char*>(value), static_cast<std::size_t>(size)) : std::string();
 }
 
 } // namespace eng

@@ -12,13 +12,13 @@ namespace eng {
 // One prepared statement; values are only ever bound, never pasted into the SQL.
 class SqliteStatement {
 public:
-    SqliteStatement(sqlite3 *db, std::string_view sql);
+    SqliteStatement(sqlite3* db, std::string_view sql);
     ~SqliteStatement();
-    SqliteStatement(const SqliteStatement &) = delete;
-    SqliteStatement &operator=(const SqliteStatement &) = delete;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
 
     bool ok() const { return statement_ != nullptr; }
-    const std::string &error() const { return error_; }
+    const std::string& error() const { return error_; }
 
     // Parameters count from 1.
     void bindNull(int index);
@@ -39,8 +39,8 @@ public:
     std::string text(int column) const;
 
 private:
-    sqlite3 *db_;
-    sqlite3_stmt *statement_ = nullptr;
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
     std::string error_;
     bool failed_ = false;
 };

@@ -8,10 +8,11 @@
 
 namespace eng {
 
-SystemLanguage::SystemLanguage() : detected_(detect()) {}
+SystemLanguage::SystemLanguage()
+    : detected_(detect()) {}
 
 Language SystemLanguage::detect() {
-    SDL_Locale *locales = SDL_GetPreferredLocales();
+    SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return Language::Unknown;
     Language language = locales[0].language ? languageFromCode(locales[0].language) : Language::Unknown;
     SDL_free(locales);

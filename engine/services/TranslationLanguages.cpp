@@ -2,7 +2,7 @@
 
 namespace eng {
 
-const std::vector<std::pair<std::string, std::string>> &TranslationLanguages::map() {
+const std::vector<std::pair<std::string, std::string>>& TranslationLanguages::map() {
     // The game's own thirteen languages.
     static const std::vector<std::pair<std::string, std::string>> languages = {
         {"English", "en"}, {"Spanish", "es"}, {"Portuguese", "pt"}, {"French", "fr"}, {"German", "de"},
@@ -14,12 +14,12 @@ const std::vector<std::pair<std::string, std::string>> &TranslationLanguages::ma
 
 std::vector<std::string> TranslationLanguages::names() {
     std::vector<std::string> out;
-    for (const auto &[name, code] : map()) out.push_back(name);
+    for (const auto& [name, code] : map()) out.push_back(name);
     return out;
 }
 
 std::string TranslationLanguages::codeFor(std::string_view name) {
-    for (const auto &[languageName, code] : map())
+    for (const auto& [languageName, code] : map())
         if (languageName == name) return code;
     return {};
 }

@@ -10,7 +10,7 @@ namespace eng {
 // codes, in a fixed order.
 class TranslationLanguages {
 public:
-    static const std::vector<std::pair<std::string, std::string>> &map();
+    static const std::vector<std::pair<std::string, std::string>>& map();
     static std::vector<std::string> names();
     // The code for a language name, or the empty text when the map has none.
     static std::string codeFor(std::string_view name);

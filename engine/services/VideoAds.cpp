@@ -6,9 +6,10 @@
 namespace eng {
 
 VideoAds::VideoAds(std::shared_ptr<AdNetwork> network, double retryDelaySeconds)
-    : network_(std::move(network)), retryDelay_(retryDelaySeconds) {}
+    : network_(std::move(network)),
+      retryDelay_(retryDelaySeconds) {}
 
-void VideoAds::initialize(const std::string &gameId, bool testMode) {
+void VideoAds::initialize(const std::string& gameId, bool testMode) {
     if (initialized_) {
         if (gameId != gameId_) Log::warning("video ads: already initialised with another game id; ignored");
         return;
@@ -28,13 +29,13 @@ void VideoAds::requestVideo() {
     rewardSeen_ = false;
     ad_ = std::make_shared<FullScreenAd>(network_, AdFormat::Video, gameId_);
     // The ad is ours alone, so its handlers never outlive this object.
-    ad_->onFailedToLoad.subscribe([this](const std::string &) { retryIn_ = retryDelay_; });
-    ad_->rewardEvent().subscribe([this](const AdReward &) { rewardSeen_ = true; });
+    ad_->onFailedToLoad.subscribe([this](const std::string&) { retryIn_ = retryDelay_; });
+    ad_->rewardEvent().subscribe([this](const AdReward&) { rewardSeen_ = true; });
     ad_->onClosed.subscribe([this] { handleClosed(); });
     ad_->load(AdRequest::Builder().setTestMode(testMode_).build());
 }
 
-void VideoAds::show(const ShowOptions &options) {
+void VideoAds::show(const ShowOptions& options) {
     if (pendingResult_ || (ad_ && ad_->isShowing())) {
         Log::error("video ads: a video is already on screen");
         deliverLater(options.resultCallback, ShowResult::Failed);

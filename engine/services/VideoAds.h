@@ -21,14 +21,14 @@ public:
     explicit VideoAds(std::shared_ptr<AdNetwork> network, double retryDelaySeconds = 30.0);
 
     // Initialising again (every level start does) changes nothing.
-    void initialize(const std::string &gameId, bool testMode);
+    void initialize(const std::string& gameId, bool testMode);
     bool isInitialized() const { return initialized_; }
     bool isTestMode() const { return testMode_; }
     bool isReady() const { return ad_ && ad_->isLoaded(); }
 
     // The result arrives on the main thread: Finished when watched to the end, Skipped
     // when closed before, Failed when no video is ready or it cannot be shown.
-    void show(const ShowOptions &options = {});
+    void show(const ShowOptions& options = {});
 
     void update(double unscaledDt);
 

@@ -23,7 +23,10 @@ public:
     // Whether the pointer can hit this graphic (see raycastAll).
     bool raycastTarget = true;
 
+    // Graphics live on objects with a RectTransform (every object under a canvas has
+    // one); throws std::logic_error on an object without.
     RectTransform& rectTransform() const;
+    RectTransform* rectTransformOrNull() const;
     // The nearest canvas on this object or above it; null when it is under none (then
     // it is neither drawn nor hit).
     Canvas* canvas() const;

@@ -2,14 +2,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <vector>
 
 namespace eng {
 
 class RectTransform;
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // The base of the components that place their children's rectangles: a padding inside
 // their own rectangle, and where the block of children sits in what is left. Children
@@ -42,9 +41,3 @@ protected:
 };
 
 } // namespace eng
-
-ENGINE_ENUM_NAMES(eng::TextAnchor, {"UpperLeft", eng::TextAnchor::UpperLeft}, {"UpperCenter", eng::TextAnchor::UpperCenter},
-                  {"UpperRight", eng::TextAnchor::UpperRight}, {"MiddleLeft", eng::TextAnchor::MiddleLeft},
-                  {"MiddleCenter", eng::TextAnchor::MiddleCenter}, {"MiddleRight", eng::TextAnchor::MiddleRight},
-                  {"LowerLeft", eng::TextAnchor::LowerLeft}, {"LowerCenter", eng::TextAnchor::LowerCenter},
-                  {"LowerRight", eng::TextAnchor::LowerRight});

@@ -1,6 +1,8 @@
 #include "engine/ui/PointerTargets.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -13,9 +15,16 @@ EventSystem::Raycaster PointerTargets::raycaster() {
     };
 }
 
+// The object of the body the collider belongs to (or of the collider itself) under the
+// point, seen through the main camera.
 EventSystem::ColliderPicker PointerTargets::colliderPicker() {
-    // Hooked up once the 2D physics offers a point query.
-    return [](World&, Vec2) -> GameObject* { return nullptr; };
+    return [](World&, Vec2 point) -> GameObject* {
+        Camera* camera = Camera::main();
+        if (!camera) return nullptr;
+        Ray ray = camera->screenPointToRay({point.x, point.y, 0});
+        RaycastHit2D hit = Physics2D::pick(ray.origin, ray.direction, camera->farClipPlane);
+        return hit ? hit.bodyObject.get() : nullptr;
+    };
 }
 
 } // namespace eng

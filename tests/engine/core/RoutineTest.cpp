@@ -76,6 +76,8 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.step(kFrame);
     }
+    // Routines still running when the test ends write here until the world goes.
+    int ticks = 0, destroyed = 0;
     World world;
     LifecycleProbe* owner;
 };
@@ -166,7 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Routines, StopRoutineDestroysItsFrame) {
-    int ticks = 0, destroyed = 0;
     RoutineId id = owner->StartRoutine(countForever(&ticks, &destroyed));
     ASSERT_NE(id, 0u);
     frames(3);
@@ -186,7 +187,7 @@ Routine stopsItself(eng::Behaviour* owner, const RoutineId* id, int* afterStop, 
 }
 
 TEST_F(Routines, RoutineStoppingItselfEndsAtItsNextWait) {
-    int afterStop = 0, destroyed = 0;
+    int afterStop = 0;
     RoutineId id = 0;
     id = owner->StartRoutine(stopsItself(owner, &id, &afterStop, &destroyed));
     frames(1);
@@ -196,7 +197,6 @@ TEST_F(Routines, RoutineStoppingItselfEndsAtItsNextWait) {
 }
 
 TEST_F(Routines, DeactivatingTheObjectStopsItsRoutinesForGood) {
-    int ticks = 0, destroyed = 0;
     owner->StartRoutine(countForever(&ticks, &destroyed));
     frames(2);
     owner->gameObject().setActive(false);
@@ -209,14 +209,12 @@ TEST_F(Routines, DeactivatingTheObjectStopsItsRoutinesForGood) {
 TEST_F(Routines, DeactivatingAParentStopsTheChildsRoutines) {
     GameObject* top = world.createObject("Top");
     owner->transform().setParent(&top->transform());
-    int ticks = 0, destroyed = 0;
     owner->StartRoutine(countForever(&ticks, &destroyed));
     top->setActive(false);
     EXPECT_EQ(destroyed, 1);
 }
 
 TEST_F(Routines, DestroyingTheObjectStopsItsRoutinesAtFrameEnd) {
-    int ticks = 0, destroyed = 0;
     owner->StartRoutine(countForever(&ticks, &destroyed));
     frames(1);
     world.destroy(&owner->gameObject());
@@ -227,7 +225,6 @@ TEST_F(Routines, DestroyingTheObjectStopsItsRoutinesAtFrameEnd) {
 }
 
 TEST_F(Routines, DisablingTheBehaviourAloneKeepsThemRunning) {
-    int ticks = 0, destroyed = 0;
     owner->StartRoutine(countForever(&ticks, &destroyed));
     owner->setEnabled(false);
     frames(2);
@@ -258,7 +255,7 @@ struct HideCase {
 class RoutineHidesItsObject : public Routines, public ::testing::WithParamInterface<HideCase> {};
 
 TEST_P(RoutineHidesItsObject, EveryFrameOfTheOwnerIsDestroyed) {
-    int afterHide = 0, destroyed = 0;
+    int afterHide = 0;
     GameObject* o = &owner->gameObject();
     const HideCase& c = GetParam();
     owner->StartRoutine(c.nested ? awaitsHider(o, c.waitFirst, &afterHide, &destroyed)
@@ -283,7 +280,6 @@ Routine throwsAfterAFrame(int* destroyed) {
 
 TEST_F(Routines, FailingRoutineIsLoggedAndEnds) {
     ErrorLines errors;
-    int destroyed = 0;
     owner->StartRoutine(throwsAfterAFrame(&destroyed));
     frames(2);
     EXPECT_TRUE(errors.mention("out of paint"));
@@ -292,10 +288,12 @@ TEST_F(Routines, FailingRoutineIsLoggedAndEnds) {
 }
 
 TEST_F(Routines, InactiveObjectCannotStartOne) {
-    int ticks = 0, destroyed = 0;
     owner->gameObject().setActive(false);
     EXPECT_EQ(owner->StartRoutine(countForever(&ticks, &destroyed)), 0u);
-    EXPECT_EQ(destroyed, 1);
+    owner->gameObject().setActive(true);
+    frames(3);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(world.runningRoutineCount(), 0u);
 }
 
 // ---------------------------------------------------------------- delayed calls

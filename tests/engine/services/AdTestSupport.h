@@ -17,16 +17,16 @@ namespace eng::test {
 // Writes down the events of ads as short words, with the thread each arrived on.
 class AdEventRecorder {
 public:
-    void record(const std::string &event) {
+    void record(const std::string& event) {
         events.push_back(event);
         threads.push_back(std::this_thread::get_id());
     }
 
-    void listenTo(FullScreenAd &ad, const std::string &prefix = "") {
+    void listenTo(FullScreenAd& ad, const std::string& prefix = "") {
         ad.onLoaded.subscribe([this, prefix] { record(prefix + "loaded"); });
-        ad.onFailedToLoad.subscribe([this, prefix](const std::string &why) { record(prefix + "failed:" + why); });
+        ad.onFailedToLoad.subscribe([this, prefix](const std::string& why) { record(prefix + "failed:" + why); });
         ad.onOpening.subscribe([this, prefix] { record(prefix + "opening"); });
-        ad.rewardEvent().subscribe([this, prefix](const AdReward &reward) {
+        ad.rewardEvent().subscribe([this, prefix](const AdReward& reward) {
             record(prefix + "reward:" + std::to_string(static_cast<int>(reward.amount)) + " " + reward.type);
         });
         ad.onClosed.subscribe([this, prefix] { record(prefix + "closed"); });
@@ -39,10 +39,10 @@ public:
 // A network that answers from its own thread, as a real SDK may.
 class ThreadedAdNetwork : public AdNetwork {
 public:
-    void load(AdFormat, const std::string &, const AdRequest &, LoadDone done) override {
+    void load(AdFormat, const std::string&, const AdRequest&, LoadDone done) override {
         loads_.push_back(std::move(done));
     }
-    std::optional<std::string> show(AdFormat, const std::string &, ShowDone done) override {
+    std::optional<std::string> show(AdFormat, const std::string&, ShowDone done) override {
         shows_.push_back(std::move(done));
         return std::nullopt;
     }
@@ -51,8 +51,8 @@ public:
     // Answers every load (filled) and show (watched) in order, from one worker thread.
     void answerAllFromWorker() {
         std::thread worker([this] {
-            for (auto &done : loads_) done({true, "", {2, "Coins"}});
-            for (auto &done : shows_) done(true);
+            for (auto& done : loads_) done({true, "", {2, "Coins"}});
+            for (auto& done : shows_) done(true);
         });
         worker.join();
         loads_.clear();
@@ -67,10 +67,10 @@ private:
 // A network whose every call throws, as a broken SDK might.
 class ThrowingAdNetwork : public AdNetwork {
 public:
-    void load(AdFormat, const std::string &, const AdRequest &, LoadDone) override {
+    void load(AdFormat, const std::string&, const AdRequest&, LoadDone) override {
         throw std::runtime_error("sdk exploded while loading");
     }
-    std::optional<std::string> show(AdFormat, const std::string &, ShowDone) override {
+    std::optional<std::string> show(AdFormat, const std::string&, ShowDone) override {
         throw std::runtime_error("sdk exploded while showing");
     }
     void update(double) override {}

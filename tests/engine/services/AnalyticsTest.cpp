@@ -68,7 +68,7 @@ TEST_F(AnalyticsTest, EventsSurviveReopening) {
 TEST_F(AnalyticsTest, SwitchedOffStoresNothingButListenersStillHear) {
     Analytics analytics(file, false);
     std::vector<std::string> heard;
-    int id = analytics.addListener([&](const AnalyticsEvent &e) { heard.push_back(e.name); });
+    int id = analytics.addListener([&](const AnalyticsEvent& e) { heard.push_back(e.name); });
     analytics.logEvent("Level 1 Started", {{"Level Started", 1}});
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(heard, std::vector<std::string>{"Level 1 Started"});
@@ -89,14 +89,14 @@ TEST_F(AnalyticsTest, DamagedFileIsSetAsideAndANewOneStarted) {
     EXPECT_EQ(storedRows().size(), 1u);
     EXPECT_EQ(log.countContaining(LogLevel::Error, "damaged"), 1);
     int asideFiles = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(folder.path()))
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         if (entry.path().filename().string().starts_with("analytics.sqlite.damaged-")) ++asideFiles;
     EXPECT_EQ(asideFiles, 1);
 }
 
 TEST_F(AnalyticsTest, ReportCountsEveryKindPerLevelInBothChapters) {
     Analytics analytics(file, true);
-    auto send = [&](const std::string &name, const std::string &key, int value) {
+    auto send = [&](const std::string& name, const std::string& key, int value) {
         analytics.logEvent(name, {{key, value}});
     };
     send("Level 1 Started", "Level Started", 1);

@@ -11,7 +11,7 @@ using namespace eng::test;
 namespace {
 
 struct CodeCase {
-    const char *code;
+    const char* code;
     Language language;
 };
 
@@ -46,7 +46,7 @@ TEST(LanguageTest, EnglishNamesAreThePlatformNames) {
 }
 
 TEST(SystemLanguageTest, FollowsTheUsersPreferredLocale) {
-    const char *saved = std::getenv("LANGUAGE");
+    const char* saved = std::getenv("LANGUAGE");
     std::string previous = saved ? saved : "";
     setenv("LANGUAGE", "it_IT:en", 1);
     EXPECT_EQ(SystemLanguage::detect(), Language::Italian);

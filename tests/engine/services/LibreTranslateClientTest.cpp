@@ -94,13 +94,13 @@ TEST_F(LibreTranslateClientTest, LanguageNamesOfTheMapAreSentAsCodes) {
 }
 
 struct ServerFault {
-    const char *name;
+    const char* name;
     int status;
-    const char *body;
-    const char *logged;
+    const char* body;
+    const char* logged;
 };
 
-void PrintTo(const ServerFault &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const ServerFault& c, std::ostream* out) { *out << c.name; }
 
 class ServerFaultTest : public LibreTranslateClientTest, public ::testing::WithParamInterface<ServerFault> {};
 
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ServerFaultTest,
                                                        "HTTP 403: Invalid API key [key]"},
                                            ServerFault{"notJson", 200, "<html>", "no translatedText"},
                                            ServerFault{"wrongShape", 200, R"({"translatedText": 7})", "is not text"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LibreTranslateClientTest, NoEndpointFailsAtOnceWithoutAnyRequest) {
     LibreTranslateClient client("", key);

@@ -35,10 +35,10 @@ TEST_F(ShippedTableTest, HasTheThirteenLanguageColumnsInOrder) {
 }
 
 TEST_F(ShippedTableTest, HoldsEveryKeyTheLevelsAskForWithATextInEveryLanguage) {
-    for (const auto &key : keysTheLevelsAskFor()) {
+    for (const auto& key : keysTheLevelsAskFor()) {
         ASSERT_TRUE(table.contains(key)) << key;
-        for (const auto &code : table.languages()) {
-            const std::string *text = table.text(key, code);
+        for (const auto& code : table.languages()) {
+            const std::string* text = table.text(key, code);
             ASSERT_NE(text, nullptr) << key << " " << code;
             EXPECT_FALSE(text->empty()) << key << " " << code;
         }
@@ -53,14 +53,14 @@ TEST_F(ShippedTableTest, HoldsEveryKeyTheLevelsAskForWithATextInEveryLanguage) {
 TEST_F(ShippedTableTest, ListsTheKeysStillHoldingAPlaceholder) {
     const auto placeholders = table.placeholderKeys();
     std::string list;
-    for (const auto &key : placeholders) list += (list.empty() ? "" : " ") + key;
+    for (const auto& key : placeholders) list += (list.empty() ? "" : " ") + key;
     RecordProperty("placeholderKeys", list);
     std::cout << placeholders.size() << " of " << table.size() << " keys still hold a placeholder";
     if (!placeholders.empty()) std::cout << ": " << list;
     std::cout << "\n";
-    for (const auto &key : placeholders)
-        for (const auto &code : table.languages()) {
-            const std::string &text = *table.text(key, code);
+    for (const auto& key : placeholders)
+        for (const auto& code : table.languages()) {
+            const std::string& text = *table.text(key, code);
             if (LocalisationTable::isPlaceholder(text)) {
                 EXPECT_EQ(text, "TODO: " + key + " (" + code + ")");
             }

@@ -7,11 +7,11 @@ using namespace eng::test;
 
 namespace {
 
-const char *const header = "key,en,es,pt,fr,de,it,nl,ru,pl,tr,ar,zh,ja\n";
+const char* const header = "key,en,es,pt,fr,de,it,nl,ru,pl,tr,ar,zh,ja\n";
 
-std::string row(const std::string &key, const std::string &stem) {
+std::string row(const std::string& key, const std::string& stem) {
     std::string line = key;
-    for (const char *code : {"en", "es", "pt", "fr", "de", "it", "nl", "ru", "pl", "tr", "ar", "zh", "ja"})
+    for (const char* code : {"en", "es", "pt", "fr", "de", "it", "nl", "ru", "pl", "tr", "ar", "zh", "ja"})
         line += "," + stem + "-" + code;
     return line + "\n";
 }
@@ -29,7 +29,7 @@ protected:
 
 struct LanguageCase {
     Language language;
-    const char *expected;
+    const char* expected;
 };
 
 class LookupLanguageTest : public LocalisationTest, public ::testing::WithParamInterface<LanguageCase> {};
@@ -88,13 +88,13 @@ TEST(LocalisationTableTest, ReadsQuotedFieldsAsWritten) {
 }
 
 struct BadTable {
-    const char *name;
+    const char* name;
     std::string csv;
     std::vector<std::string> keysKept;
-    const char *errorPart;
+    const char* errorPart;
 };
 
-void PrintTo(const BadTable &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const BadTable& c, std::ostream* out) { *out << c.name; }
 
 class BadTableTest : public ::testing::TestWithParam<BadTable> {};
 
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "key,en,es,pt,fr,de,it,nl,ru,pl,tr,ar,zh,ja,ko\n" + row("A", "a"),
                  {"A"},
                  "column \"ko\""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocalisationTableTest, DuplicateKeyKeepsTheFirstRowsTexts) {
     LocalisationTable table;

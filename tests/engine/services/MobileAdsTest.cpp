@@ -74,13 +74,13 @@ TEST_F(MobileAdsTest, EventsFromANetworkThreadAreDeliveredOnTheDrainingThreadInO
 }
 
 struct Viewing {
-    const char *name;
+    const char* name;
     HeadlessAdPresenter::Viewer viewer;
     double closeAfter;
     Strings events;
 };
 
-void PrintTo(const Viewing &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const Viewing& c, std::ostream* out) { *out << c.name; }
 
 class RewardedViewingTest : public MobileAdsTest, public ::testing::WithParamInterface<Viewing> {};
 
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Viewing{"closedAtTheLastMoment", V::ClosesAfter, 5.0, {"opening", "reward:1 Reward", "closed"}},
                       Viewing{"closedEarly", V::ClosesAfter, 4.75, {"opening", "closed"}},
                       Viewing{"closedAtOnce", V::ClosesAfter, 0, {"opening", "closed"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MobileAdsTest, PlayerClosingBeforeTheCountdownEndsEarnsNothing) {
     presenter.setViewer(HeadlessAdPresenter::Viewer::NeverCloses);
@@ -121,14 +121,14 @@ TEST_F(MobileAdsTest, PlayerClosingBeforeTheCountdownEndsEarnsNothing) {
 }
 
 struct LoadFailure {
-    const char *name;
+    const char* name;
     double fillRate;
     bool forced;
-    const char *unitId;
-    const char *event;
+    const char* unitId;
+    const char* event;
 };
 
-void PrintTo(const LoadFailure &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const LoadFailure& c, std::ostream* out) { *out << c.name; }
 
 class LoadFailureTest : public MobileAdsTest, public ::testing::WithParamInterface<LoadFailure> {};
 
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LoadFailure{"noFill", 0.0, false, "unit", "failed:No fill"},
                       LoadFailure{"forced", 1.0, true, "unit", "failed:Internal error (loads are set to fail)"},
                       LoadFailure{"noUnitId", 1.0, false, "", "failed:no ad unit id for the interstitial"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MobileAdsTest, SameSeedGivesTheSameFillsAndTheRateIsHonoured) {
     auto fills = [](std::uint32_t seed) {
@@ -162,7 +162,7 @@ TEST_F(MobileAdsTest, SameSeedGivesTheSameFillsAndTheRateIsHonoured) {
         std::string outcome;
         for (int i = 0; i < 40; ++i)
             net->load(AdFormat::Interstitial, "unit", AdRequest::Builder().build(),
-                      [&](const AdLoadResult &r) { outcome += r.filled ? 'F' : '-'; });
+                      [&](const AdLoadResult& r) { outcome += r.filled ? 'F' : '-'; });
         net->update(1.0);
         return outcome;
     };
@@ -186,7 +186,7 @@ TEST_F(MobileAdsTest, ExceptionsInsideTheNetworkNeverReachTheGame) {
 
     auto banner = brokenAds.createBanner("unit-b", AdSize::SmartBanner, AdPosition::Bottom);
     std::string bannerError;
-    banner->onFailedToLoad.subscribe([&](const std::string &why) { bannerError = why; });
+    banner->onFailedToLoad.subscribe([&](const std::string& why) { bannerError = why; });
     EXPECT_NO_THROW(banner->load(AdRequest::Builder().build()));
     drainMainThreadQueue();
     EXPECT_EQ(bannerError, "sdk exploded while loading");
@@ -271,7 +271,7 @@ TEST_F(MobileAdsTest, BannerThatFailsToLoadStaysOffScreen) {
     network->setForcedFailure(true);
     auto banner = ads.createBanner("unit-b", AdSize::SmartBanner, AdPosition::Bottom);
     std::string failure;
-    banner->onFailedToLoad.subscribe([&](const std::string &why) { failure = why; });
+    banner->onFailedToLoad.subscribe([&](const std::string& why) { failure = why; });
     banner->load(AdRequest::Builder().build());
     runSeconds(1.0);
     EXPECT_FALSE(failure.empty());
@@ -291,7 +291,7 @@ TEST_F(MobileAdsTest, BannerListHoldsOnlyLiveBanners) {
 }
 
 TEST_F(MobileAdsTest, RewardedVideoIsOneObjectLoadedAgainAfterEveryShow) {
-    RewardedVideo &video = ads.rewardedVideo();
+    RewardedVideo& video = ads.rewardedVideo();
     EXPECT_EQ(&video, &ads.rewardedVideo());
     recorder.listenTo(video);
     for (int round = 0; round < 2; ++round) {

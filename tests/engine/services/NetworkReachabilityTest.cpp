@@ -16,20 +16,20 @@ namespace {
 // A hand-made interface list, as getifaddrs would give it.
 class InterfaceList {
 public:
-    InterfaceList &add(const char *name, unsigned flags, int family) {
+    InterfaceList& add(const char* name, unsigned flags, int family) {
         entries_.reserve(8);
         addresses_.reserve(8);
         addresses_.push_back({});
         addresses_.back().ss_family = static_cast<sa_family_t>(family);
         ifaddrs entry{};
-        entry.ifa_name = const_cast<char *>(name);
+        entry.ifa_name = const_cast<char*>(name);
         entry.ifa_flags = flags;
-        entry.ifa_addr = family < 0 ? nullptr : reinterpret_cast<sockaddr *>(&addresses_.back());
+        entry.ifa_addr = family < 0 ? nullptr : reinterpret_cast<sockaddr*>(&addresses_.back());
         entries_.push_back(entry);
         for (std::size_t i = 0; i + 1 < entries_.size(); ++i) entries_[i].ifa_next = &entries_[i + 1];
         return *this;
     }
-    const ifaddrs *head() const { return entries_.empty() ? nullptr : &entries_[0]; }
+    const ifaddrs* head() const { return entries_.empty() ? nullptr : &entries_[0]; }
 
 private:
     std::vector<ifaddrs> entries_;

@@ -27,19 +27,19 @@ public:
     std::vector<std::string> linesAt(LogLevel level) const {
         std::lock_guard lock(mutex_);
         std::vector<std::string> out;
-        for (const auto &[l, text] : lines_)
+        for (const auto& [l, text] : lines_)
             if (l == level) out.push_back(text);
         return out;
     }
     std::string all() const {
         std::lock_guard lock(mutex_);
         std::string out;
-        for (const auto &[l, text] : lines_) out += text + "\n";
+        for (const auto& [l, text] : lines_) out += text + "\n";
         return out;
     }
-    int countContaining(LogLevel level, const std::string &part) const {
+    int countContaining(LogLevel level, const std::string& part) const {
         int n = 0;
-        for (const auto &line : linesAt(level))
+        for (const auto& line : linesAt(level))
             if (line.find(part) != std::string::npos) ++n;
         return n;
     }
@@ -63,8 +63,8 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    const std::filesystem::path &path() const { return path_; }
-    std::filesystem::path operator/(const std::string &name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
 private:
     std::filesystem::path path_;
@@ -74,7 +74,7 @@ private:
 inline int drainMainThreadQueue() { return MainThreadQueue::instance().drain(); }
 
 // Drains the queue until the condition holds, for work that finishes on other threads.
-inline bool drainUntil(const std::function<bool()> &condition,
+inline bool drainUntil(const std::function<bool()>& condition,
                        std::chrono::milliseconds patience = std::chrono::seconds(10)) {
     auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {

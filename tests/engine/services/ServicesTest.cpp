@@ -30,7 +30,7 @@ protected:
 TEST_F(ServicesTest, OneUpdateAFrameDrivesLoadsCountdownsAndRetries) {
     auto ad = services.mobileAds().createRewardedAd(services.settings().rewardedUnitId);
     int rewards = 0;
-    ad->onUserEarnedReward.subscribe([&](const AdReward &) { ++rewards; });
+    ad->onUserEarnedReward.subscribe([&](const AdReward&) { ++rewards; });
     ad->load(AdRequest::Builder().build());
     services.videoAds().initialize(services.settings().videoAdsGameId, false);
     runFrames(40);

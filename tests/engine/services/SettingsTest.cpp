@@ -10,7 +10,7 @@ using namespace eng::test;
 
 namespace {
 
-const char *const defaultsJson = R"({
+const char* const defaultsJson = R"({
   "ads": { "appId": "app-d", "interstitialUnit": "i-d", "rewardedUnit": "r-d", "bannerUnit": "b-d",
            "fullScreenUnit": "f-d", "testDeviceId": "t-d",
            "localProvider": { "loadDelaySeconds": 2.0, "fillRate": 0.5, "rewardedSeconds": 4, "seed": 9 } },
@@ -24,9 +24,9 @@ class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { write(defaultsFile, defaultsJson); }
 
-    static void write(const std::filesystem::path &file, const std::string &text) { std::ofstream(file) << text; }
+    static void write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
-    Settings loadWithUser(const std::string &userJson) {
+    Settings loadWithUser(const std::string& userJson) {
         write(userFile, userJson);
         return Settings::load(defaultsFile, userFile);
     }
@@ -68,12 +68,12 @@ TEST_F(SettingsTest, MissingUserFileIsNoErrorButAMissingDefaultsFileIs) {
 }
 
 struct BadKey {
-    const char *name;
-    const char *userJson;
-    const char *errorPart;
+    const char* name;
+    const char* userJson;
+    const char* errorPart;
 };
 
-void PrintTo(const BadKey &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const BadKey& c, std::ostream* out) { *out << c.name; }
 
 class BadUserFileTest : public SettingsTest, public ::testing::WithParamInterface<BadKey> {};
 
@@ -114,15 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                "key \"links.appStorePage\" must be an https:// link"},
         BadKey{"endpointNotHttp", R"({"ads": {"bannerUnit": "b-u"}, "translation": {"endpoint": "file:///etc"}})",
                "key \"translation.endpoint\" must be empty or an http"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenFile {
-    const char *name;
-    const char *userJson;
-    const char *errorPart;
+    const char* name;
+    const char* userJson;
+    const char* errorPart;
 };
 
-void PrintTo(const BrokenFile &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const BrokenFile& c, std::ostream* out) { *out << c.name; }
 
 class BrokenUserFileTest : public SettingsTest, public ::testing::WithParamInterface<BrokenFile> {};
 
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenUserFileTest,
                          ::testing::Values(BrokenFile{"badJson", "{\"ads\": {\"bannerUnit\": \"b-u\"},\n  oops}",
                                                       "is not valid JSON (line 2, column 3)"},
                                            BrokenFile{"notAnObject", "[\"ads\"]", "must hold a JSON object"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, BadDefaultsKeyKeepsTheBuiltInValue) {
     CapturedLog log;

@@ -19,7 +19,7 @@ protected:
     void runSeconds(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.25) frame(0.25);
     }
-    VideoAds::ShowOptions recordInto(std::vector<Result> &results) {
+    VideoAds::ShowOptions recordInto(std::vector<Result>& results) {
         return {[&results](Result r) { results.push_back(r); }};
     }
 
@@ -51,13 +51,13 @@ TEST_F(VideoAdsTest, InitialisingWithoutGameIdIsAnError) {
 }
 
 struct ShowCase {
-    const char *name;
+    const char* name;
     HeadlessAdPresenter::Viewer viewer;
     double closeAfter;
     Result expected;
 };
 
-void PrintTo(const ShowCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const ShowCase& c, std::ostream* out) { *out << c.name; }
 
 class VideoShowTest : public VideoAdsTest, public ::testing::WithParamInterface<ShowCase> {};
 
@@ -75,7 +75,7 @@ using V = HeadlessAdPresenter::Viewer;
 INSTANTIATE_TEST_SUITE_P(Viewers, VideoShowTest,
                          ::testing::Values(ShowCase{"watched", V::WatchesToEnd, 0, Result::Finished},
                                            ShowCase{"skipped", V::ClosesAfter, 2.0, Result::Skipped}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VideoAdsTest, ShowWithoutAReadyVideoFailsThroughTheQueue) {
     std::vector<Result> results;

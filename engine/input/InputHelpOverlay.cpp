@@ -1,0 +1,56 @@
+#include "engine/input/InputHelpOverlay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+namespace {
+
+constexpr int kOnTopOfEverything = 32000;
+
+RectTransform& rectOf(GameObject& o) { return static_cast<RectTransform&>(o.transform()); }
+
+} // namespace
+
+void InputHelpOverlay::show(World& world, bool visible) {
+    GameObject* root = root_.get();
+    if (!root && !visible) return;
+    if (!root) root = build(world);
+    if (root->activeSelf() != visible) root->setActive(visible);
+}
+
+GameObject* InputHelpOverlay::build(World& world) {
+    GameObject* root = world.createObject("Input Help", nullptr, true);
+    world.dontDestroyOnLoad(root);
+    auto* canvas = root->addComponent<Canvas>();
+    canvas->sortingOrder = kOnTopOfEverything;
+
+    GameObject* panel = world.createObject("Panel", &root->transform(), true);
+    rectOf(*panel).stretchToParent();
+    auto* shade = panel->addComponent<Image>();
+    shade->color = {0, 0, 0, 0.8f};
+    shade->raycastTarget = false;
+
+    GameObject* label = world.createObject("Text", &panel->transform(), true);
+    RectTransform& rect = rectOf(*label);
+    rect.stretchToParent();
+    rect.sizeDelta = {-120, -240};
+    auto* text = label->addComponent<Text>();
+    text->raycastTarget = false;
+    text->color = Color::white();
+    text->fontSize = 40;
+    text->alignment = TextAnchor::MiddleLeft;
+    text->lineSpacing = 1.4f;
+    std::string all = "Desktop controls\n\n";
+    for (auto& line : lines_) all += line + "\n";
+    text->text = all;
+
+    root_ = root;
+    return root;
+}
+
+} // namespace eng

@@ -1,0 +1,96 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/render/ScreenProjection.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SystemRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/HierarchyOrder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WindowRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+namespace eng {
+
+[[maybe_unused]] static const bool registered = SystemRegistry::instance().add(
+    "render", system_priority::render, [](Application& app) { return std::make_unique<RenderSystem>(app); });
+
+namespace {
+
+constexpr Color kNoCameraColor{0, 0, 0, 1};
+
+void drawCanvas(Renderer& renderer, Canvas& canvas) {
+    ScreenProjection projection = canvas.projection();
+    for (Graphic* g : canvas.graphicsInDrawOrder()) g->drawGraphic(renderer, projection);
+}
+
+} // namespace
+
+RenderSystem::RenderSystem(Application& app) : app_(app) {
+    if (!app.headless()) {
+        auto window = std::make_unique<WindowRenderer>(app, app.config().title.empty() ? "Game" : app.config().title);
+        if (window->windowOpen()) renderer_ = std::move(window);
+        else Log::error("render: no window; drawing off screen only");
+    }
+    if (!renderer_) renderer_ = std::make_unique<HeadlessRenderer>();
+    if (renderer_->ok()) app.setScreenCapture(renderer_.get());
+}
+
+RenderSystem::~RenderSystem() {
+    if (app_.screenCapture() == renderer_.get()) app_.setScreenCapture(nullptr);
+}
+
+void RenderSystem::updateCanvasLayouts(const World& world) {
+    walkHierarchy(world, [](GameObject& o) {
+        if (Canvas* c = o.getComponent<Canvas>()) {
+            c->updateLayout();
+            return false;
+        }
+        return true;
+    });
+}
+
+// Before the UI event system reads the pointer, and again before drawing.
+void RenderSystem::readInput(World& world) { updateCanvasLayouts(world); }
+void RenderSystem::afterLateUpdate(World& world) { updateCanvasLayouts(world); }
+
+std::vector<SpriteRenderer*> RenderSystem::spritesInDrawOrder(const World& world, const Camera& camera) {
+    std::vector<SpriteRenderer*> sprites;
+    walkHierarchy(world, [&](GameObject& o) {
+        if (camera.drawsLayer(o.layer()))
+            for (SpriteRenderer* s : o.getComponents<SpriteRenderer>())
+                if (s->enabled()) sprites.push_back(s);
+        return true;
+    });
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](SpriteRenderer* a, SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    return sprites;
+}
+
+void RenderSystem::drawWorld(Renderer& renderer, World& world) {
+    Camera* main = Camera::main();
+    renderer.beginFrame(main ? main->backgroundColor : kNoCameraColor);
+    std::vector<Canvas*> canvases = Canvas::rootCanvasesInDrawOrder(world);
+    for (Camera* camera : Camera::allCameras(world)) {
+        ScreenProjection projection{camera};
+        for (SpriteRenderer* s : spritesInDrawOrder(world, *camera)) s->draw(renderer, projection);
+        for (Canvas* c : canvases)
+            if (c->drawCamera() == camera) drawCanvas(renderer, *c);
+    }
+    for (Canvas* c : canvases)
+        if (!c->drawCamera()) drawCanvas(renderer, *c);
+    renderer.endFrame();
+}
+
+void RenderSystem::draw(World& world) {
+    updateCanvasLayouts(world);
+    drawWorld(*renderer_, world);
+    renderer_->pumpEvents();
+}
+
+} // namespace eng

@@ -1,0 +1,102 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/UserPaths.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SurfacePtr.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+constexpr int kLargestEmoji = 512;
+
+// Decoded files and glyphs, shared by every renderer of the process.
+std::map<std::string, SurfacePtr>& imageSurfaces() {
+    static std::map<std::string, SurfacePtr> surfaces;
+    return surfaces;
+}
+
+std::map<std::string, SurfacePtr>& glyphSurfaces() {
+    static std::map<std::string, SurfacePtr> surfaces;
+    return surfaces;
+}
+
+SDL_Surface* imageSurface(const std::string& name) {
+    auto& cache = imageSurfaces();
+    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+    std::filesystem::path file = SpriteLibrary::spriteDir() / name;
+    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    if (!loaded) Log::error("sprites: cannot read " + file.string() + ": " + IMG_GetError());
+    else loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return cache.emplace(name, std::move(loaded)).first->second.get();
+}
+
+SDL_Surface* glyphSurface(const std::string& glyph) {
+    auto& cache = glyphSurfaces();
+    if (auto it = cache.find(glyph); it != cache.end()) return it->second.get();
+    SurfacePtr rendered;
+    if (TTF_Font* font = FontLibrary::instance().font(FontFace::Emoji, FontLibrary::kEmojiNativeSize)) {
+        TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+        rendered.reset(TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!rendered) Log::error("sprites: cannot draw emoji '" + glyph + "': " + TTF_GetError());
+    }
+    return cache.emplace(glyph, std::move(rendered)).first->second.get();
+}
+
+} // namespace
+
+void SpriteLibrary::clear() {
+    emoji_.clear();
+    images_.clear();
+}
+
+std::filesystem::path SpriteLibrary::spriteDir() { return UserPaths::contentDir() / "sprites"; }
+
+bool SpriteLibrary::imageExists(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(spriteDir() / name, ec);
+}
+
+Vec2 SpriteLibrary::imageSize(const std::string& name) {
+    SDL_Surface* s = imageSurface(name);
+    return s ? Vec2{float(s->w), float(s->h)} : Vec2{};
+}
+
+int SpriteLibrary::emojiBucket(int pixelHeight) {
+    int h = std::clamp(pixelHeight, 1, kLargestEmoji);
+    int step = h <= 64 ? 4 : h <= 256 ? 16 : 32;
+    return (h + step - 1) / step * step;
+}
+
+const Texture* SpriteLibrary::emoji(const std::string& glyph, int pixelHeight) {
+    if (!renderer_) return nullptr;
+    int bucket = emojiBucket(pixelHeight);
+    auto key = std::make_pair(glyph, bucket);
+    if (auto it = emoji_.find(key); it != emoji_.end()) return it->second ? &it->second : nullptr;
+    Texture texture;
+    if (SDL_Surface* native = glyphSurface(glyph)) {
+        int width = std::max(1, int(std::lround(float(native->w) * bucket / native->h)));
+        SurfacePtr scaled = scaledSurface(native, width, bucket);
+        texture = renderer_->createTexture(scaled.get());
+    }
+    auto& stored = emoji_.emplace(key, std::move(texture)).first->second;
+    return stored ? &stored : nullptr;
+}
+
+const Texture* SpriteLibrary::image(const std::string& name) {
+    if (!renderer_) return nullptr;
+    if (auto it = images_.find(name); it != images_.end()) return it->second ? &it->second : nullptr;
+    Texture texture;
+    if (SDL_Surface* s = imageSurface(name)) texture = renderer_->createTexture(s);
+    auto& stored = images_.emplace(name, std::move(texture)).first->second;
+    return stored ? &stored : nullptr;
+}
+
+} // namespace eng

@@ -1,0 +1,160 @@
+#include "engine/render/TextLayout.h"
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/ScriptSplitter.h"
+#include "engine/render/TextShaping.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+struct Breaker {
+    int pixelSize;
+    float maxWidth;
+    bool japanese;
+    std::vector<std::string> lines;
+
+    int width(std::string_view s) const { return TextLayout::measure(s, pixelSize, japanese); }
+
+    void breakParagraph(std::string_view paragraph) {
+        if (maxWidth <= 0 || paragraph.empty()) {
+            lines.emplace_back(paragraph);
+            return;
+        }
+        std::string line;
+        int lineWidth = 0;
+        for (std::string_view token : ScriptSplitter::breakableTokens(paragraph)) {
+            int tokenWidth = width(token);
+            if (!line.empty() && lineWidth + visibleWidth(token, tokenWidth) > maxWidth) {
+                finishLine(line);
+                line.clear();
+                lineWidth = 0;
+            }
+            if (line.empty() && tokenWidth > maxWidth) {
+                breakLongToken(token, line, lineWidth);
+                continue;
+            }
+            line.append(token);
+            lineWidth += tokenWidth;
+        }
+        if (!line.empty() || lines.empty()) finishLine(line);
+    }
+
+    // Trailing spaces may hang past the edge.
+    int visibleWidth(std::string_view token, int tokenWidth) const {
+        std::size_t end = token.find_last_not_of(' ');
+        if (end == std::string_view::npos) return 0;
+        return end + 1 == token.size() ? tokenWidth : width(token.substr(0, end + 1));
+    }
+
+    void breakLongToken(std::string_view token, std::string& line, int& lineWidth) {
+        for (std::string_view cluster : ScriptSplitter::clusters(token)) {
+            std::string candidate = line + std::string(cluster);
+            int w = width(candidate);
+            if (!line.empty() && w > maxWidth) {
+                finishLine(line);
+                line = std::string(cluster);
+                lineWidth = width(line);
+            } else {
+                line = std::move(candidate);
+                lineWidth = w;
+            }
+        }
+    }
+
+    void finishLine(std::string line) {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+};
+
+} // namespace
+
+int LaidOutText::width() const {
+    int w = 0;
+    for (auto& l : lines) w = std::max(w, l.width);
+    return w;
+}
+
+int TextLayout::measure(const TextRun& run, int pixelSize) {
+    if (run.text.empty()) return 0;
+    TTF_Font* font = FontLibrary::instance().font(run.face, pixelSize);
+    if (!font) return 0;
+    TextShaping::apply(font, run);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, run.text.c_str(), &w, &h) != 0) return 0;
+    if (run.face == FontFace::Emoji) return int(std::lround(w * TextShaping::emojiScale(pixelSize)));
+    return w;
+}
+
+int TextLayout::measure(std::string_view text, int pixelSize, bool japaneseHan) {
+    int total = 0;
+    for (auto& run : ScriptSplitter::split(text, japaneseHan)) total += measure(run, pixelSize);
+    return total;
+}
+
+TextLine TextLayout::makeLine(std::string_view text, int pixelSize, bool japaneseHan) {
+    TextLine line;
+    line.text = std::string(text);
+    line.rightToLeft = ScriptSplitter::isRightToLeft(text);
+    line.runs = ScriptSplitter::visualOrder(ScriptSplitter::split(text, japaneseHan), line.rightToLeft);
+    for (auto& run : line.runs) {
+        line.runWidths.push_back(measure(run, pixelSize));
+        line.width += line.runWidths.back();
+    }
+    return line;
+}
+
+LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWidth, float lineSpacing) {
+    LaidOutText laid;
+    laid.pixelSize = std::max(1, pixelSize);
+    const bool japanese = ScriptSplitter::hasKana(text);
+    if (TTF_Font* main = FontLibrary::instance().font(FontFace::Sans, laid.pixelSize)) {
+        laid.lineHeight = int(std::lround(TTF_FontLineSkip(main) * lineSpacing));
+        laid.ascent = TTF_FontAscent(main);
+    }
+    Breaker breaker{laid.pixelSize, maxWidth, japanese, {}};
+    for (std::size_t start = 0;;) {
+        std::size_t end = text.find('\n', start);
+        breaker.breakParagraph(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    for (auto& line : breaker.lines) laid.lines.push_back(makeLine(line, laid.pixelSize, japanese));
+    return laid;
+}
+
+bool TextLayout::fits(const LaidOutText& laid, Vec2 box) {
+    return laid.width() <= box.x + 0.5f && laid.height() <= box.y + 0.5f;
+}
+
+LaidOutText TextLayout::bestFit(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
+                                float lineSpacing) {
+    minSize = std::max(1, minSize);
+    maxSize = std::max(minSize, maxSize);
+    float limit = wrap ? box.x : 0;
+    LaidOutText best = layout(text, maxSize, limit, lineSpacing);
+    if (fits(best, box)) return best;
+    LaidOutText smallest = layout(text, minSize, limit, lineSpacing);
+    if (!fits(smallest, box)) return smallest;
+    // fits(lo) holds, fits(hi) does not.
+    int lo = minSize, hi = maxSize;
+    best = std::move(smallest);
+    while (hi - lo > 1) {
+        int mid = (lo + hi) / 2;
+        LaidOutText attempt = layout(text, mid, limit, lineSpacing);
+        if (fits(attempt, box)) {
+            lo = mid;
+            best = std::move(attempt);
+        } else {
+            hi = mid;
+        }
+    }
+    return best;
+}
+
+} // namespace eng

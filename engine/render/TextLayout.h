@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/core/Vector.h"
+#include "engine/render/TextRun.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// One line after layout: its runs in drawing order (left to right) and its width.
+struct TextLine {
+    std::string text;             // logical order
+    std::vector<TextRun> runs;    // left-to-right drawing order
+    std::vector<int> runWidths;   // pixels, same order
+    int width = 0;
+    bool rightToLeft = false;
+};
+
+struct LaidOutText {
+    int pixelSize = 0;
+    int lineHeight = 0;  // distance between baselines
+    int ascent = 0;      // of the main font: top of a line to its baseline
+    std::vector<TextLine> lines;
+
+    int width() const;
+    int height() const { return lineHeight * int(lines.size()); }
+};
+
+// Breaks text into lines: at "\n" always, and, with a width limit, between words or
+// around CJK characters (a word longer than the line is broken between characters).
+// Sizes are pixels (a font size is pixels per em).
+class TextLayout {
+public:
+    static LaidOutText layout(std::string_view text, int pixelSize, float maxWidth, float lineSpacing = 1);
+    // The largest size in [minSize, maxSize] whose lines fit the box (wrapping when
+    // `wrap`); the smallest size when none fits.
+    static LaidOutText bestFit(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
+                               float lineSpacing = 1);
+    static bool fits(const LaidOutText& laid, Vec2 box);
+
+    // Shaped advance width of one run at `pixelSize`.
+    static int measure(const TextRun& run, int pixelSize);
+    static int measure(std::string_view text, int pixelSize, bool japaneseHan);
+    static TextLine makeLine(std::string_view text, int pixelSize, bool japaneseHan);
+};
+
+} // namespace eng

@@ -1,0 +1,83 @@
+#include "engine/render/WindowRenderer.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/WindowEvents.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace eng {
+
+WindowRenderer::WindowRenderer(Application& app, const std::string& title) : app_(app) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::error(std::string("window: SDL video does not start: ") + SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                               kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::error(std::string("window: cannot open: ") + SDL_GetError());
+        return;
+    }
+    presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!presenter_) presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!presenter_) {
+        Log::error(std::string("window: no renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    frameTexture_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+    if (!frameTexture_) Log::error(std::string("window: no frame texture: ") + SDL_GetError());
+    updateLayout();
+}
+
+WindowRenderer::~WindowRenderer() {
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    if (presenter_) SDL_DestroyRenderer(presenter_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+Rect WindowRenderer::letterbox(Vec2 window) {
+    float scale = std::min(window.x / float(kWidth), window.y / float(kHeight));
+    Vec2 size{float(kWidth) * scale, float(kHeight) * scale};
+    return {(window.x - size.x) * 0.5f, (window.y - size.y) * 0.5f, size.x, size.y};
+}
+
+void WindowRenderer::updateLayout() {
+    if (!window_) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Rect box = letterbox({float(w), float(h)});
+    WindowEvents::setWindowLayout({float(w), float(h)}, box.min(), box.size());
+}
+
+void WindowRenderer::present() {
+    if (!windowOpen()) return;
+    SDL_Surface* f = frame();
+    SDL_UpdateTexture(frameTexture_, nullptr, f->pixels, f->pitch);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(presenter_, &w, &h);
+    Rect box = letterbox({float(w), float(h)});
+    SDL_Rect dest{int(box.x + 0.5f), int(box.y + 0.5f), int(box.width + 0.5f), int(box.height + 0.5f)};
+    SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
+    SDL_RenderClear(presenter_);
+    SDL_RenderCopy(presenter_, frameTexture_, nullptr, &dest);
+    SDL_RenderPresent(presenter_);
+}
+
+void WindowRenderer::pumpEvents() {
+    if (!window_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        WindowEvents::forward(event);
+        if (event.type == SDL_QUIT) app_.requestQuit();
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) app_.requestQuit();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLayout();
+        }
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/Rect.h"
+#include "engine/render/Renderer.h"
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_Texture;
+
+namespace eng {
+
+class Application;
+
+// Shows each finished frame in a resizable portrait window, scaled to fit with black
+// bars (letterbox), and pumps the window's events.
+class WindowRenderer : public Renderer {
+public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
+    WindowRenderer(Application& app, const std::string& title);
+    ~WindowRenderer() override;
+
+    bool windowOpen() const { return window_ && presenter_ && frameTexture_; }
+    void present() override;
+    void pumpEvents() override;
+    // The reference screen's place inside a window of this size (pixels, top left origin).
+    static Rect letterbox(Vec2 window);
+
+private:
+    void updateLayout();
+
+    Application& app_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* presenter_ = nullptr;
+    SDL_Texture* frameTexture_ = nullptr;
+};
+
+} // namespace eng

@@ -1,0 +1,108 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HierarchyOrder.h"
+#include "engine/render/ScreenProjection.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+namespace eng {
+
+ENGINE_REGISTER(Canvas, Behaviour) {
+    type.field("renderMode", &Canvas::renderMode);
+    type.field("worldCamera", &Canvas::worldCamera);
+    type.field("planeDistance", &Canvas::planeDistance);
+    type.field("sortingOrder", &Canvas::sortingOrder);
+}
+
+bool Canvas::isRootCanvas() const {
+    Transform* parent = transform().parent();
+    return !parent || !parent->gameObject().getComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (Canvas* c = t->gameObject().getComponent<Canvas>()) root = c;
+    return root;
+}
+
+float Canvas::scaleFactor() const {
+    if (renderMode == RenderMode::WorldSpace) return 1;
+    const CanvasScaler* scaler = getComponent<CanvasScaler>();
+    return scaler ? scaler->scaleFactor() : 1;
+}
+
+Camera* Canvas::drawCamera() const {
+    switch (renderMode) {
+    case RenderMode::ScreenSpaceOverlay: return nullptr;
+    case RenderMode::ScreenSpaceCamera: return worldCamera.get();
+    case RenderMode::WorldSpace: return worldCamera ? worldCamera.get() : Camera::main();
+    }
+    return nullptr;
+}
+
+ScreenProjection Canvas::projection() const { return {drawCamera()}; }
+
+void Canvas::updateLayout() {
+    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    if (!rect || !isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+    const Vec2 screen = Camera::screenSize();
+    const float scale = scaleFactor();
+    rect->pivot = {0.5f, 0.5f};
+    rect->setRootSize(screen / scale);
+    Camera* camera = drawCamera();
+    if (!camera) {
+        rect->setLocalRotation(Quaternion::identity());
+        rect->setLocalScale({scale, scale, 1});
+        rect->setLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
+        return;
+    }
+    float unitsPerPixel = 1 / std::max(1e-6f, camera->pixelsPerUnit(planeDistance));
+    rect->setRotation(camera->transform().rotation());
+    rect->setLocalScale({scale * unitsPerPixel, scale * unitsPerPixel, scale * unitsPerPixel});
+    rect->setPosition(camera->screenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f, planeDistance}));
+}
+
+std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
+    std::vector<Graphic*> found;
+    walkHierarchy(gameObject(), [&](GameObject& o) {
+        if (&o != &gameObject())
+            if (Canvas* nested = o.getComponent<Canvas>(); nested && !nested->enabled()) return false;
+        for (Graphic* g : o.getComponents<Graphic>())
+            if (g->enabled()) found.push_back(g);
+        return true;
+    });
+    return found;
+}
+
+std::vector<Canvas*> Canvas::rootCanvasesInDrawOrder(const World& world) {
+    std::vector<Canvas*> roots;
+    walkHierarchy(world, [&](GameObject& o) {
+        Canvas* c = o.getComponent<Canvas>();
+        if (!c) return true;
+        if (c->enabled()) roots.push_back(c);
+        return false;  // nested canvases draw with their root
+    });
+    auto bySorting = [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+    std::vector<Canvas*> ordered;
+    for (Camera* camera : Camera::allCameras(world)) {
+        std::vector<Canvas*> mine;
+        for (Canvas* c : roots)
+            if (c->drawCamera() == camera && camera->drawsLayer(c->gameObject().layer())) mine.push_back(c);
+        std::stable_sort(mine.begin(), mine.end(), bySorting);
+        ordered.insert(ordered.end(), mine.begin(), mine.end());
+    }
+    std::vector<Canvas*> overlays;
+    for (Canvas* c : roots)
+        if (!c->drawCamera() && c->renderMode != RenderMode::WorldSpace) overlays.push_back(c);
+    std::stable_sort(overlays.begin(), overlays.end(), bySorting);
+    ordered.insert(ordered.end(), overlays.begin(), overlays.end());
+    return ordered;
+}
+
+} // namespace eng

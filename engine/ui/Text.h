@@ -1,0 +1,70 @@
+#pragma once
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// A label: any mix of the game's scripts and emoji, laid out in its rectangle.
+// Sizes are canvas units; the text is drawn at the size it has on the screen, so it
+// stays sharp under any scale. Lines are drawn once and kept until something that
+// changes them changes (text, size, colour, rectangle, scale).
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;            // break lines at the rectangle's width
+    bool bestFit = false;        // shrink (down to minSize) until the text fits
+    int minSize = 10;
+    int maxSize = 40;
+    float lineSpacing = 1;
+
+    Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
+
+    void drawGraphic(Renderer& renderer, const ScreenProjection& projection) override;
+
+    // The layout at `pixelsPerUnit` screen pixels per canvas unit (sizes in pixels).
+    LaidOutText layoutAt(float pixelsPerUnit) const;
+    // The font size used by the last drawing (best fit may have shrunk it).
+    int usedFontSize() const { return usedFontSize_; }
+    // Size of the drawn text block in canvas units (last drawing).
+    Vec2 preferredSize() const { return blockSize_; }
+
+    // Operations for event lists.
+    void SetText(const std::string& value) { text = value; }
+    void SetFontSize(int size) { fontSize = size; }
+    void SetColorHex(const std::string& hex);
+
+private:
+    struct DrawnLine {
+        Texture texture;
+        int width = 0;
+        int baseline = 0;
+    };
+    struct CacheKey {
+        std::string text;
+        int fontSize = 0, minSize = 0, maxSize = 0;
+        bool wrap = false, bestFit = false;
+        float lineSpacing = 0, pixelsPerUnit = 0;
+        Vec2 box;
+        std::uint32_t rgb = 0;
+        unsigned rendererId = 0;
+        bool operator==(const CacheKey&) const = default;
+    };
+
+    CacheKey keyFor(float pixelsPerUnit, unsigned rendererId) const;
+    void rebuild(Renderer& renderer, const CacheKey& key);
+
+    CacheKey cachedKey_;
+    LaidOutText laid_;
+    std::vector<DrawnLine> lines_;
+    int usedFontSize_ = 0;
+    Vec2 blockSize_;
+};
+
+} // namespace eng
