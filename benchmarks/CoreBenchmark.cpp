@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/data/SceneList.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/data/TemplateCache.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -105,7 +106,9 @@ struct PlayScene {
     }
 };
 
-void loadPlayScene(benchmark::State& state, bool includes) {
+// `coldTemplates`: every load reads and parses the level files again, as the first
+// visit of the scene does.
+void loadPlayScene(benchmark::State& state, bool includes, bool coldTemplates = false) {
     PlayScene scene(includes);
     eng::World world;
     world.setSceneList(scene.list);
@@ -117,6 +120,7 @@ void loadPlayScene(benchmark::State& state, bool includes) {
     for (auto _ : state) {
         state.PauseTiming();
         world.clear();
+        if (coldTemplates) eng::TemplateCache::instance().clear();
         state.ResumeTiming();
         benchmark::DoNotOptimize(world.loadSceneNow("Play"));
     }
@@ -124,6 +128,7 @@ void loadPlayScene(benchmark::State& state, bool includes) {
 
 void BM_CoreLoadPlayScene(benchmark::State& state) { loadPlayScene(state, false); }
 void BM_CoreLoadPlaySceneFromTemplates(benchmark::State& state) { loadPlayScene(state, true); }
+void BM_CoreLoadPlaySceneFromTemplatesCold(benchmark::State& state) { loadPlayScene(state, true, true); }
 
 void BM_CoreFrameWith500Behaviours(benchmark::State& state) {
     eng::World world;
@@ -149,5 +154,6 @@ void BM_CoreFrameInPlayScene(benchmark::State& state) {
 
 BENCHMARK(BM_CoreLoadPlayScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreLoadPlaySceneFromTemplates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreLoadPlaySceneFromTemplatesCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreFrameWith500Behaviours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CoreFrameInPlayScene)->Unit(benchmark::kMicrosecond);

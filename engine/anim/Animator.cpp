@@ -45,12 +45,12 @@ void Animator::stepAll(World& world, float seconds) {
 }
 
 void Animator::Play(const std::string& state) {
-    if (current_ >= 0 && states[current_].name == state) return;
+    if (const AnimatorState* s = currentState(); s && s->name == state) return;
     Play(state, 0, 0.f);
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
-    if (layer != 0) {
+    if (layer != 0 && layer != -1) {  // -1: whichever layer holds the state, and there is one
         fault("there is only layer 0; Play(\"" + state + "\", " + std::to_string(layer) + ") ignored");
         return;
     }
@@ -77,18 +77,23 @@ bool Animator::GetBool(const std::string& parameter) const {
     return false;
 }
 
+const AnimatorState* Animator::currentState() const {
+    return current_ >= 0 && current_ < static_cast<int>(states.size()) ? &states[current_] : nullptr;
+}
+
 std::string Animator::currentStateName() const {
-    return current_ >= 0 && current_ < static_cast<int>(states.size()) ? states[current_].name : std::string();
+    const AnimatorState* s = currentState();
+    return s ? s->name : std::string();
 }
 
 float Animator::normalizedTime() const {
-    if (current_ < 0) return 0;
-    float length = states[current_].length;
-    return length > 0 ? time_ / length : 1.f;
+    const AnimatorState* s = currentState();
+    if (!s) return 0;
+    return s->length > 0 ? time_ / s->length : 1.f;
 }
 
 void Animator::advance(float seconds) {
-    if (current_ < 0 || current_ >= static_cast<int>(states.size())) return;
+    if (!currentState()) return;
     const AnimatorState& state = states[current_];
     time_ += seconds * speed * state.speed;
     if (!state.loop) time_ = std::clamp(time_, 0.f, state.length);

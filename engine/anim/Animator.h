@@ -17,6 +17,24 @@ class World;
 // game's (scaled) frame time after LateUpdate: time first, then the pose, then the end
 // events, then at most one transition. Enabling its object starts the default state
 // (`defaultState`, or the first) again.
+//
+// In a scene file:
+//   {"type": "Animator", "defaultState": "Idle", "speed": 1,
+//    "parameters": [{"name": "Right", "value": false}],
+//    "states": [
+//      {"name": "Idle", "loop": true, "length": 1, "tracks": [...]},
+//      {"name": "Win", "length": 0.5, "speed": 1,
+//       "tracks": [{"path": "Star", "property": "alpha",
+//                   "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1}]}],
+//       "onEnd": [{"target": "Level", "component": "Level", "call": "LevelClear"}]}],
+//    "transitions": [
+//      {"from": "Idle", "to": "Win", "conditions": [{"parameter": "Right", "value": true}]},
+//      {"to": "Idle", "conditions": [...]},                 (no "from": from any state)
+//      {"from": "Win", "to": "Idle", "hasExitTime": true, "exitTime": 1}]}
+// Track properties and their key values: "localPosition" / "anchoredPosition" [x, y(, z)],
+// "localRotation" degrees about Z or [x, y, z], "localScale" a number or [x, y(, z)],
+// "color" a colour, "alpha" a number, "active" a bool (on the object the path names).
+// A state's length is its last key's time unless given.
 class Animator : public Behaviour {
 public:
     std::vector<AnimatorState> states;
@@ -27,7 +45,8 @@ public:
 
     // Starts a state from its beginning, unless it is already the current one.
     void Play(const std::string& state);
-    // Starts a state at a fraction of its length (0 the beginning, 1 the end).
+    // Starts a state at a fraction of its length (0 the beginning, 1 the end). Layer 0
+    // (or -1, any layer) is the only one.
     void Play(const std::string& state, int layer, float normalizedTime);
     void PlayFromStart(const std::string& state) { Play(state, 0, 0.f); }
 
@@ -57,6 +76,7 @@ private:
         ColorBinding colour;
     };
 
+    const AnimatorState* currentState() const;
     int findState(const std::string& name) const;
     const AnimatorParameter* findParameter(const std::string& name) const;
     void enter(int state, float time);

@@ -4,6 +4,12 @@
 #include <cmath>
 
 namespace eng {
+namespace {
+
+// Frame times add up with rounding errors; a run counts as over this close to its end.
+constexpr float kEndTolerance = 1e-5f;
+
+} // namespace
 
 Tween::Tween(std::unique_ptr<TweenTarget> target) : target_(std::move(target)) {}
 
@@ -52,13 +58,13 @@ void Tween::kill() {
 void Tween::advance(float seconds) {
     if (!isPlaying()) return;
     position_ += seconds;
-    if (position_ < delay) return;
+    if (position_ < delay - kEndTolerance) return;
     if (!startedRun_) {
         startUp();
-        if (!isPlaying() || position_ < delay) return;  // onStart changed the tween
+        if (!isPlaying() || !startedRun_) return;  // onStart changed the tween
     }
-    float run = position_ - delay;
-    if (!endless() && run >= runLength()) {
+    float run = std::max(position_ - delay, 0.f);
+    if (!endless() && run >= runLength() - kEndTolerance) {
         finish();
         return;
     }

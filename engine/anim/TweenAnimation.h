@@ -17,6 +17,17 @@ namespace eng {
 // (autoPlay) or waits, paused, for Play or Restart.
 // Its start value is the object's value when it first starts to run, unless `from`
 // gives one; Rewind and Restart go back to it.
+//
+// In a scene file:
+//   {"type": "TweenAnimation", "id": "Fail", "kind": "fade", "to": 0, "duration": 0.5,
+//    "delay": 0, "ease": "outQuad", "loops": 1, "loopType": "yoyo", "autoPlay": false,
+//    "onComplete": [{"target": "Level", "component": "Level", "call": "LevelClear"}]}
+// Kinds and what `to` (and `from`) hold: "move" (world), "localMove", "anchoredMove"
+// [x, y(, z)]; "scale" a number or a vector; "rotate" degrees about Z or Euler degrees,
+// the shorter way round unless relative; "fade" an alpha; "colour" a colour;
+// "punchPosition" / "punchScale" / "punchRotation" and the "shake..." kinds the strength
+// (with "vibrato" and "elasticity"); "path" goes through "waypoints" (world positions,
+// or offsets when relative). Loops: -1 for ever; "restart", "yoyo" or "incremental".
 class TweenAnimation : public Behaviour {
 public:
     std::string id;

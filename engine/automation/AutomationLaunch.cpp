@@ -20,13 +20,18 @@ void setUp(Application& app) {
     if (!app.options().trace.empty()) traceFailed = !Trace::open(app.options().trace, app.world());
 }
 
-std::optional<int> runScript(Application& app) {
-    if (app.options().script.empty()) return std::nullopt;
+int runWithHistory(Application& app) {
     if (traceFailed) return ScriptRunner::kBadScript;
     ScriptContext context(app.world(), [&app] { app.frame(); }, *history);
     if (app.screenCapture())
         context.setScreenshotWriter([&app](const std::filesystem::path& file) { return app.saveScreenshot(file); });
-    int code = ScriptRunner(context, std::cerr).runFile(app.options().script);
+    return ScriptRunner(context, std::cerr).runFile(app.options().script);
+}
+
+std::optional<int> runScript(Application& app) {
+    if (app.options().script.empty()) return std::nullopt;
+    int code = runWithHistory(app);
+    // Both listen to services that end with the application.
     Trace::close();
     history.reset();
     return code;

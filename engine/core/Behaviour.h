@@ -63,6 +63,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool live_ = false;  // OnEnable ran and OnDisable has not yet
     std::size_t slot_ = 0;  // position in the world's creation order
 };
 

@@ -184,8 +184,17 @@ void World::awaken(Behaviour& b) {
         b.awoken_ = true;
         safely(b, "Awake", [&] { b.Awake(); });
     }
-    if (b.alive() && b.enabled_ && b.gameObject().activeInHierarchy() && !b.markedForDestroy_)
+    if (b.alive() && !b.live_ && b.enabled_ && b.gameObject().activeInHierarchy() && !b.markedForDestroy_) {
+        b.live_ = true;
         safely(b, "OnEnable", [&] { b.OnEnable(); });
+    }
+}
+
+// OnDisable answers an OnEnable that ran; a behaviour switched off inside its Awake got neither.
+void World::runOnDisable(Behaviour& b) {
+    if (!b.live_) return;
+    b.live_ = false;
+    safely(b, "OnDisable", [&] { b.OnDisable(); });
 }
 
 void World::refreshActivity(GameObject& object) {
@@ -215,7 +224,7 @@ void World::activateTree(GameObject& root) {
 void World::deactivateTree(GameObject& root) {
     for (auto* b : root.getComponents<Behaviour>()) {
         stopRoutines(*b);
-        if (b->awoken_ && b->enabled_) safely(*b, "OnDisable", [&] { b->OnDisable(); });
+        runOnDisable(*b);
     }
     for (Transform* child : std::vector<Transform*>(root.transform().children()))
         if (child->gameObject().activeSelf()) deactivateTree(child->gameObject());
@@ -225,7 +234,7 @@ void World::behaviourEnabledChanged(Behaviour& b) {
     GameObject& o = b.gameObject();
     if (o.pending_ || !o.activeInHierarchy()) return;
     if (b.enabled_) awaken(b);
-    else if (b.awoken_) safely(b, "OnDisable", [&] { b.OnDisable(); });
+    else runOnDisable(b);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -347,9 +356,8 @@ void World::destroyNow(const std::vector<GameObject*>& tops) {
             doomed.push_back(&o);
         });
     for (GameObject* o : doomed)
-        if (o->activeInHierarchy() && !o->pending_)
-            for (auto* b : o->getComponents<Behaviour>())
-                if (b->awoken_ && b->enabled_) safely(*b, "OnDisable", [&] { b->OnDisable(); });
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) runOnDisable(*b);
     for (GameObject* o : doomed)
         for (auto& c : o->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_)
@@ -373,7 +381,7 @@ void World::destroyNow(const std::vector<GameObject*>& tops) {
 void World::destroyComponentNow(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (b) {
-        if (b->awoken_ && b->enabled_ && c.gameObject().activeInHierarchy()) safely(*b, "OnDisable", [&] { b->OnDisable(); });
+        runOnDisable(*b);
         if (b->awoken_) safely(*b, "OnDestroy", [&] { b->OnDestroy(); });
         forgetBehaviour(*b);
     }

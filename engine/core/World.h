@@ -136,6 +136,7 @@ private:
     void endOfFrame();
 
     void awaken(Behaviour& b);
+    void runOnDisable(Behaviour& b);
     void activateTree(GameObject& root);
     void deactivateTree(GameObject& root);
     void refreshActivity(GameObject& object);

@@ -188,6 +188,7 @@ void SceneBuilder::applyProperties(GameObject& o, const json& j, const Scope& sc
     } catch (const FieldError& e) {
         throw SceneError(scope.file, o.path(), field, e.what());
     }
+    if (!j.contains("rect") && !j.contains("position") && !j.contains("rotation") && !j.contains("scale")) return;
     field.clear();
     try {
         Reader reader(*this, scope, o.path(), "");
@@ -252,18 +253,18 @@ void SceneBuilder::addComponent(GameObject& o, const json& j, const Scope& scope
 
 void SceneBuilder::setFields(Component& c, const json& fields, const Scope& scope, bool skipType) {
     const TypeInfo* type = c.typeInfo();
-    GameObject& o = c.gameObject();
-    if (!fields.is_object()) throw SceneError(scope.file, o.path(), type->name(), "expected an object of fields");
+    const std::string path = c.gameObject().path();
+    if (!fields.is_object()) throw SceneError(scope.file, path, type->name(), "expected an object of fields");
     for (auto& [key, value] : fields.items()) {
         if (skipType && key == "type") continue;
         std::string qualified = type->name() + "." + key;
         const FieldInfo* field = type->findField(key);
-        if (!field) throw SceneError(scope.file, o.path(), qualified, "unknown field");
+        if (!field) throw SceneError(scope.file, path, qualified, "unknown field");
         try {
-            Reader reader(*this, scope, o.path(), qualified);
+            Reader reader(*this, scope, path, qualified);
             field->read(c, value, reader);
         } catch (const FieldError& e) {
-            throw SceneError(scope.file, o.path(), qualified, e.what());
+            throw SceneError(scope.file, path, qualified, e.what());
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/data/SceneError.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace eng {
 namespace {
@@ -50,9 +51,11 @@ std::vector<GameObject*> SceneLoader::buildScene(World& world, const std::filesy
     std::string name = file.string();
     std::ifstream in(file);
     if (!in) throw SceneError(name, "", "", "cannot open the scene file");
+    // Parsing from memory is several times faster than from the stream.
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(in);
+        j = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw SceneError(name, "", "", std::string("not valid JSON: ") + e.what());
     }

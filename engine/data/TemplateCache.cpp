@@ -3,6 +3,7 @@
 #include "engine/data/SceneError.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace eng {
 namespace {
@@ -31,8 +32,9 @@ const nlohmann::json& TemplateCache::get(const std::filesystem::path& dir, const
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     std::ifstream in(file);
     if (!in) throw SceneError(key, "", "", "no template '" + name + "'");
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
-        return cache_[key] = nlohmann::json::parse(in);
+        return cache_[key] = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         cache_.erase(key);
         throw SceneError(key, "", "", std::string("not valid JSON: ") + e.what());

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 
 namespace eng {
 namespace {
@@ -20,6 +21,15 @@ Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->G
 
 bool isPhysicsComponent(const Behaviour* b) {
     return dynamic_cast<const Collider2D*>(b) || dynamic_cast<const Rigidbody2D*>(b);
+}
+
+// Behaviours that may want contact calls (the physics components themselves do not).
+std::vector<Ref<Behaviour>> listenersOn(GameObject& receiver) {
+    std::vector<Ref<Behaviour>> found;
+    if (receiver.isMarkedForDestroy() || !receiver.activeInHierarchy()) return found;
+    for (Behaviour* b : receiver.getComponents<Behaviour>())
+        if (!isPhysicsComponent(b) && b->isActiveAndEnabled()) found.emplace_back(b);
+    return found;
 }
 
 const char* hookName(ContactDispatcher::Phase phase, bool sensor) {
@@ -51,10 +61,12 @@ void ContactDispatcher::deliver(std::vector<ContactEvent> events, b2World& world
     std::map<Key, Pair> ended;
     std::vector<Change> changes = apply(events, ended);
     refreshStays(world);
+    std::set<Key> entered;
+    for (const Change& c : changes)
+        if (!c.wasTouching) entered.insert(c.key);
     std::vector<Key> stays;
     for (auto& [key, pair] : pairs_)
-        if (std::none_of(changes.begin(), changes.end(), [&](const Change& c) { return c.key == key && !c.wasTouching; }))
-            stays.push_back(key);
+        if (!entered.count(key)) stays.push_back(key);
 
     for (const Change& c : changes) {
         auto now = pairs_.find(c.key);
@@ -126,6 +138,12 @@ void ContactDispatcher::sendToSide(Phase phase, const ContactEvent& e, bool side
     Rigidbody2D* selfBody = (sideA ? e.bodyA : e.bodyB).get();
     Rigidbody2D* otherBody = (sideA ? e.bodyB : e.bodyA).get();
 
+    GameObject& colliderObject = self->gameObject();
+    GameObject* bodyObject = selfBody && &selfBody->gameObject() != &colliderObject ? &selfBody->gameObject() : nullptr;
+    auto onCollider = listenersOn(colliderObject);
+    auto onBody = bodyObject ? listenersOn(*bodyObject) : std::vector<Ref<Behaviour>>{};
+    if (onCollider.empty() && onBody.empty()) return;
+
     Collision2D collision;
     if (!e.sensor) {
         collision.gameObject = otherBody ? &otherBody->gameObject() : &other->gameObject();
@@ -137,25 +155,18 @@ void ContactDispatcher::sendToSide(Phase phase, const ContactEvent& e, bool side
         Vec2 otherVelocity = sideA ? e.velocityB : e.velocityA;
         collision.relativeVelocity = otherVelocity - selfVelocity;
     }
-    Ref<GameObject> colliderObject = &self->gameObject();
-    Ref<GameObject> bodyObject = selfBody ? &selfBody->gameObject() : nullptr;
-    if (colliderObject) callBehaviours(*colliderObject, phase, e.sensor, &collision, other);
-    if (bodyObject && bodyObject != colliderObject.get() && e.a && e.b)
-        callBehaviours(*bodyObject, phase, e.sensor, &collision, other);
+    callBehaviours(colliderObject, onCollider, phase, e.sensor, collision, other);
+    if (bodyObject) callBehaviours(*bodyObject, onBody, phase, e.sensor, collision, other);
 }
 
-void ContactDispatcher::callBehaviours(GameObject& receiver, Phase phase, bool sensor, const Collision2D* collision,
-                                       Collider2D* other) {
-    if (receiver.isMarkedForDestroy() || !receiver.activeInHierarchy()) return;
-    std::vector<Ref<Behaviour>> targets;
-    for (Behaviour* b : receiver.getComponents<Behaviour>())
-        if (!isPhysicsComponent(b)) targets.emplace_back(b);
+void ContactDispatcher::callBehaviours(GameObject& receiver, const std::vector<Ref<Behaviour>>& targets, Phase phase,
+                                       bool sensor, const Collision2D& collision, Collider2D* other) {
     Ref<Collider2D> otherRef = other;
     for (auto& target : targets) {
         // An earlier call may have destroyed or switched off the receiver or the other.
         if (!target || !otherRef || receiver.isMarkedForDestroy() || !target->isActiveAndEnabled()) continue;
         try {
-            callHook(*target, phase, sensor, collision, other);
+            callHook(*target, phase, sensor, &collision, other);
         } catch (const std::exception& ex) {
             Log::error(std::string(hookName(phase, sensor)) + " on '" + receiver.path() + "' failed: " + ex.what());
         }

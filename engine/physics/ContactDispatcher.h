@@ -42,8 +42,8 @@ private:
     void refreshStays(b2World& world);
     void send(Phase phase, const ContactEvent& e);
     void sendToSide(Phase phase, const ContactEvent& e, bool sideA);
-    static void callBehaviours(GameObject& receiver, Phase phase, bool sensor, const Collision2D* collision,
-                               Collider2D* other);
+    static void callBehaviours(GameObject& receiver, const std::vector<Ref<Behaviour>>& targets, Phase phase,
+                               bool sensor, const Collision2D& collision, Collider2D* other);
 
     std::map<Key, Pair> pairs_;
 };

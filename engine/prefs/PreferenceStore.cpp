@@ -1,7 +1,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/prefs/PreferenceFileOpener.h"
+#include "engine/prefs/SqliteFileOpener.h"
 
 #include <sqlite3.h>
 
@@ -15,6 +15,14 @@ namespace {
 constexpr int kKindInt = 1;
 constexpr int kKindFloat = 2;
 constexpr int kKindString = 3;
+
+// "PREF" in the file's header marks it as ours.
+constexpr int kApplicationId = 1347568966;
+constexpr int kSchemaVersion = 1;
+// The value column has no declared type, so each value keeps the type it was bound with.
+constexpr const char* kCreateTable =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, "
+    "kind INTEGER NOT NULL CHECK (kind IN (1, 2, 3)), value) WITHOUT ROWID";
 
 constexpr const char* kSelectValue =
     "SELECT value FROM preferences WHERE key = ?1 AND kind = ?2";
@@ -37,17 +45,25 @@ std::string describe(const PrefChange& change) {
     return "store preference \"" + change.key + "\"";
 }
 
+const SqliteFileOpener& opener() {
+    static const SqliteFileOpener instance("Preference store",
+                                           SqliteSchema(kApplicationId, kSchemaVersion, {kCreateTable}));
+    return instance;
+}
+
 } // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::filesystem::path& file) {
-    auto opened = PreferenceFileOpener::open(file);
-    std::filesystem::path inUse = opened.onFile ? file : std::filesystem::path();
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.db), inUse));
+    auto opened = opener().open(file);
+    if (opened.isOpen())
+        return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.db), file));
+    Log::error("Preference store " + file.string() + " cannot be used (" + opened.problem
+               + "); preferences are kept in memory for this run only");
+    return openInMemory();
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::openInMemory() {
-    return std::unique_ptr<PreferenceStore>(
-        new PreferenceStore(PreferenceFileOpener::openMemory(), {}));
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(opener().openMemory(), {}));
 }
 
 PreferenceStore::PreferenceStore(SqliteDatabase db, std::filesystem::path file)

@@ -12,6 +12,10 @@ SqliteDatabase SqliteDatabase::openFile(const std::filesystem::path& file) {
     return openWithName(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+SqliteDatabase SqliteDatabase::openReadOnly(const std::filesystem::path& file) {
+    return openWithName(file.c_str(), SQLITE_OPEN_READONLY);
+}
+
 SqliteDatabase SqliteDatabase::openInMemory() {
     return openWithName(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/prefs/SqliteStatement.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +16,8 @@ public:
     // Opens the file read-write, creating it if absent. Check isOpen(); on failure
     // errorCode() and errorMessage() say why.
     static SqliteDatabase openFile(const std::filesystem::path& file);
+    // Opens an existing file for reading only; never creates or changes it.
+    static SqliteDatabase openReadOnly(const std::filesystem::path& file);
     static SqliteDatabase openInMemory();
 
     ~SqliteDatabase();
@@ -33,6 +37,8 @@ public:
     void setCheckpointOnClose(bool checkpoint);
     // Runs a fixed statement that takes no parameters; returns the SQLite result code.
     int execute(std::string_view sql);
+    // One statement on this connection; invalid (and errorMessage() says why) on failure.
+    SqliteStatement prepare(std::string_view sql) const { return SqliteStatement(handle_, sql); }
     int errorCode() const;
     std::string errorMessage() const;
 

@@ -42,9 +42,19 @@ void SqliteStatement::bindInt(int position, int value) {
     sqlite3_bind_int(statement_, position, value);
 }
 
+void SqliteStatement::bindInt64(int position, std::int64_t value) {
+    if (!statement_) return;
+    sqlite3_bind_int64(statement_, position, value);
+}
+
 void SqliteStatement::bindDouble(int position, double value) {
     if (!statement_) return;
     sqlite3_bind_double(statement_, position, value);
+}
+
+void SqliteStatement::bindNull(int position) {
+    if (!statement_) return;
+    sqlite3_bind_null(statement_, position);
 }
 
 int SqliteStatement::step() { return statement_ ? sqlite3_step(statement_) : prepareCode_; }
@@ -59,8 +69,23 @@ bool SqliteStatement::columnIsNull(int column) const {
     return !statement_ || sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
+SqliteStatement::ColumnType SqliteStatement::columnType(int column) const {
+    if (!statement_) return ColumnType::Null;
+    switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER: return ColumnType::Integer;
+    case SQLITE_FLOAT: return ColumnType::Real;
+    case SQLITE_TEXT: return ColumnType::Text;
+    case SQLITE_BLOB: return ColumnType::Blob;
+    default: return ColumnType::Null;
+    }
+}
+
 int SqliteStatement::columnInt(int column) const {
     return statement_ ? sqlite3_column_int(statement_, column) : 0;
+}
+
+std::int64_t SqliteStatement::columnInt64(int column) const {
+    return statement_ ? sqlite3_column_int64(statement_, column) : 0;
 }
 
 double SqliteStatement::columnDouble(int column) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,15 @@ public:
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
+    enum class ColumnType { Integer, Real, Text, Blob, Null };
+
     bool valid() const { return statement_ != nullptr; }
 
     void bindText(int position, std::string_view text);
     void bindInt(int position, int value);
+    void bindInt64(int position, std::int64_t value);
     void bindDouble(int position, double value);
+    void bindNull(int position);
 
     // Returns the SQLite result code: SQLITE_ROW, SQLITE_DONE or an error; for a statement
     // that failed to prepare, the error of the preparation.
@@ -31,7 +36,9 @@ public:
     void reset();
 
     bool columnIsNull(int column) const;
+    ColumnType columnType(int column) const;
     int columnInt(int column) const;
+    std::int64_t columnInt64(int column) const;
     double columnDouble(int column) const;
     std::string columnText(int column) const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PixelBlend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -65,8 +66,28 @@ void Renderer::fillTriangles(std::span<const Vec2> points, std::span<const int> 
     ++drawCalls_;
 }
 
+void Renderer::fillQuad(const std::array<Vec2, 4>& corners, Color color) {
+    if (!sdl_ || color.a <= 0) return;
+    const auto& [ll, ul, ur, lr] = corners;
+    if (near(ll.x, ul.x) && near(ur.x, lr.x) && near(ll.y, lr.y) && near(ul.y, ur.y)) {
+        float left = std::min(ll.x, lr.x), right = std::max(ll.x, lr.x);
+        float bottom = std::min(ll.y, ul.y), top = std::max(ll.y, ul.y);
+        SDL_FRect r{left, float(kHeight) - top, right - left, top - bottom};
+        SDL_SetRenderDrawColor(sdl_, color.r8(), color.g8(), color.b8(), color.a8());
+        SDL_SetRenderDrawBlendMode(sdl_, color.a8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRectF(sdl_, &r);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        ++drawCalls_;
+        return;
+    }
+    const Vec2 points[4] = {ll, ul, ur, lr};
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    fillTriangles(points, quad, color);
+}
+
 void Renderer::drawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Color tint) {
     if (!sdl_ || !texture || tint.a <= 0) return;
+    plainTint_ = tint.r8() == 255 && tint.g8() == 255 && tint.b8() == 255 && tint.a8() == 255;
     SDL_SetTextureColorMod(texture.sdl(), tint.r8(), tint.g8(), tint.b8());
     SDL_SetTextureAlphaMod(texture.sdl(), tint.a8());
     ++drawCalls_;
@@ -95,6 +116,13 @@ bool Renderer::drawAxisAligned(const Texture& texture, const std::array<Vec2, 4>
         top = std::round(top);
     }
     SDL_FRect dest{left, float(kHeight) - top, width, height};
+    bool unscaled = width == float(texture.width()) && height == float(texture.height());
+    bool unflipped = ul.x <= ur.x && ul.y >= ll.y;
+    if (unscaled && unflipped && texture.pixels() && plainTint_) {
+        SDL_RenderFlush(sdl_);  // keeps the order with what SDL still has queued
+        blendOver(texture.pixels(), surface_, int(dest.x), int(dest.y));
+        return true;
+    }
     int flip = SDL_FLIP_NONE;
     if (ul.x > ur.x) flip |= SDL_FLIP_HORIZONTAL;
     if (ul.y < ll.y) flip |= SDL_FLIP_VERTICAL;
@@ -120,7 +148,8 @@ Texture Renderer::createTexture(SDL_Surface* surface) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return Texture(t, surface->w, surface->h, lifeline_);
+    SurfacePtr pixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    return Texture(t, surface->w, surface->h, lifeline_, std::move(pixels));
 }
 
 bool Renderer::savePng(const std::filesystem::path& file) {

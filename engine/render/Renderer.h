@@ -39,6 +39,8 @@ public:
     void beginFrame(Color clear);
     // Triangles given by corner triples of `indices` into `points`, one colour.
     void fillTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color);
+    // A quad of one colour (corners as for drawTexture); axis-aligned ones are plain fills.
+    void fillQuad(const std::array<Vec2, 4>& corners, Color color);
     // A texture stretched over a quad: corners lower-left, upper-left, upper-right,
     // lower-right of the texture's image; tinted by `tint`.
     void drawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Color tint);
@@ -67,6 +69,7 @@ private:
     SpriteLibrary sprites_;
     unsigned id_;
     std::size_t drawCalls_ = 0;
+    bool plainTint_ = false;
     std::vector<SDL_Vertex> vertices_;
 };
 

@@ -61,8 +61,10 @@ TextRun runFor(Script s, bool japanese) {
     }
 }
 
+// Kana and Han of Japanese text share a font and shape the same way: one run.
 bool sameRun(const TextRun& a, const TextRun& b) {
-    return a.face == b.face && a.rightToLeft == b.rightToLeft && std::string_view(a.script) == b.script;
+    if (a.face != b.face || a.rightToLeft != b.rightToLeft) return false;
+    return a.face == FontFace::JapaneseCjk || std::string_view(a.script) == b.script;
 }
 
 bool breaksAround(Script s) { return s == Script::Han || s == Script::Kana; }
@@ -124,42 +126,59 @@ std::vector<std::string_view> ScriptSplitter::clusters(std::string_view text) {
 std::vector<TextRun> ScriptSplitter::split(std::string_view text) { return split(text, hasKana(text)); }
 
 std::vector<TextRun> ScriptSplitter::split(std::string_view text, bool japanese) {
+    const bool rtlParagraph = isRightToLeft(text);
     std::vector<TextRun> runs;
     std::string pendingNeutral;  // neutrals before the first strong character
-    bool afterEmoji = false;
+    std::size_t neutralTail = 0;  // bytes of neutrals at the end of the last run
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t start = pos;
         Script s = classify(utf8::decode(text, pos));
         std::string_view bytes = text.substr(start, pos - start);
-        if (s == Script::Digit) s = (!runs.empty() && runs.back().rightToLeft) ? Script::Latin : Script::Neutral;
+        // Digits read left to right even inside right-to-left text.
+        if (s == Script::Digit) s = rtlParagraph ? Script::Latin : Script::Neutral;
         // A joiner keeps the next symbol in the emoji run (family and profession sequences).
-        if (afterEmoji && s != Script::Emoji && s != Script::Attach && !runs.empty() &&
+        if (!runs.empty() && runs.back().face == FontFace::Emoji && s != Script::Attach &&
             runs.back().text.ends_with("\u200D"))
             s = Script::Emoji;
-        if (s == Script::Neutral || s == Script::Attach) {
+        if (s == Script::Attach) {
             if (runs.empty()) pendingNeutral.append(bytes);
             else runs.back().text.append(bytes);
             continue;
         }
-        afterEmoji = s == Script::Emoji;
+        if (s == Script::Neutral) {
+            if (runs.empty()) {
+                pendingNeutral.append(bytes);
+            } else if (runs.back().face == FontFace::Emoji) {
+                // The emoji font has no spaces or punctuation worth drawing.
+                runs.push_back({FontFace::Sans, "Latn", false, std::string(bytes)});
+                neutralTail = 0;
+            } else {
+                runs.back().text.append(bytes);
+                neutralTail += bytes.size();
+            }
+            continue;
+        }
         TextRun run = runFor(s, japanese);
         if (!runs.empty() && sameRun(runs.back(), run)) {
             runs.back().text.append(bytes);
+            neutralTail = 0;
             continue;
         }
-        // Trailing spaces of an emoji run go to the text that follows (the emoji font has none).
-        if (!runs.empty() && runs.back().face == FontFace::Emoji) {
+        // Spaces and punctuation between the two directions go with the paragraph's.
+        if (!runs.empty() && runs.back().rightToLeft != run.rightToLeft && run.rightToLeft == rtlParagraph &&
+            neutralTail > 0) {
             std::string& prev = runs.back().text;
-            std::size_t keep = prev.find_last_not_of(' ') + 1;
-            run.text = prev.substr(keep);
-            prev.resize(keep);
+            run.text = prev.substr(prev.size() - neutralTail);
+            prev.resize(prev.size() - neutralTail);
         }
+        neutralTail = 0;
         run.text.insert(0, pendingNeutral);
         pendingNeutral.clear();
         run.text.append(bytes);
         runs.push_back(std::move(run));
     }
     if (!pendingNeutral.empty()) runs.push_back({FontFace::Sans, "Latn", false, pendingNeutral});
+    std::erase_if(runs, [](const TextRun& r) { return r.text.empty(); });
     return runs;
 }
 

@@ -8,7 +8,7 @@ namespace eng {
 
 // Cuts text into runs of one script each, so every run gets a font that has its
 // glyphs and the shaper its script and direction. Spaces and punctuation join the run
-// they stand in; digits inside right-to-left text make their own left-to-right run;
+// they stand in; digits in right-to-left text make their own left-to-right runs;
 // emoji sequences (skin tones, joiners, flags, variation selectors) stay whole.
 class ScriptSplitter {
 public:

@@ -94,7 +94,11 @@ Mesh ShapeMesh::fill(const Sprite& shape, Rect rect) {
     switch (shape.shape) {
     case ShapeKind::Line: return stroke(inRect(shape.linePoints(), rect), shape.lineWidth, false);
     case ShapeKind::Polygon: return triangulate(boundary(shape, rect, 0));
-    default: return fan(boundary(shape, rect, 0));
+    default: {
+        // Under an outline the fill stops at the outline's middle: no fill peeks out past it.
+        float inset = shape.outline && shape.outlineWidth > 0 ? shape.outlineWidth * 0.5f : 0;
+        return fan(boundary(shape, rect, inset));
+    }
     }
 }
 

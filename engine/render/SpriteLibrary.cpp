@@ -4,6 +4,8 @@
 #include "engine/core/UserPaths.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeRasterizer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SurfacePtr.h"
 
 #include <SDL_image.h>
@@ -16,6 +18,8 @@ namespace eng {
 namespace {
 
 constexpr int kLargestEmoji = 512;
+constexpr std::size_t kMostShapes = 512;  // shapes animated in size would grow the cache without end
+constexpr float kLargestMask = 4096;
 
 // Decoded files and glyphs, shared by every renderer of the process.
 std::map<std::string, SurfacePtr>& imageSurfaces() {
@@ -50,9 +54,28 @@ SDL_Surface* glyphSurface(const std::string& glyph) {
     return cache.emplace(glyph, std::move(rendered)).first->second.get();
 }
 
+std::uint32_t packedColor(Color c) {
+    return std::uint32_t(c.a8()) << 24 | std::uint32_t(c.r8()) << 16 | std::uint32_t(c.g8()) << 8 | c.b8();
+}
+
+// The mask's coverage times the colour's alpha, in the colour.
+SurfacePtr colouredMask(SDL_Surface* mask, Color color) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, mask->w, mask->h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return out;
+    const std::uint32_t rgb = packedColor(color) & 0xFFFFFFu;
+    const std::uint32_t alpha = color.a8();
+    for (int y = 0; y < mask->h; ++y) {
+        auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(mask->pixels) + y * mask->pitch);
+        auto* px = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < mask->w; ++x) px[x] = ((in[x] >> 24) * alpha / 255) << 24 | rgb;
+    }
+    return out;
+}
+
 } // namespace
 
 void SpriteLibrary::clear() {
+    shapes_.clear();
     emoji_.clear();
     images_.clear();
 }
@@ -97,6 +120,36 @@ const Texture* SpriteLibrary::image(const std::string& name) {
     if (SDL_Surface* s = imageSurface(name)) texture = renderer_->createTexture(s);
     auto& stored = images_.emplace(name, std::move(texture)).first->second;
     return stored ? &stored : nullptr;
+}
+
+} // namespace eng
+
+namespace eng {
+
+const ShapeTextures* SpriteLibrary::shape(const Sprite& sprite, Vec2 localSize, Vec2 pixels, bool withFill, Color fill,
+                                         Color outline) {
+    if (!renderer_ || pixels.x < 1 || pixels.y < 1 || pixels.x > kLargestMask || pixels.y > kLargestMask) return nullptr;
+    int w = int(pixels.x), h = int(pixels.y);
+    std::string key = sprite.toJson().dump() + '|' + std::to_string(localSize.x) + 'x' + std::to_string(localSize.y) +
+                      '|' + std::to_string(w) + 'x' + std::to_string(h) + (withFill ? "|f" : "|o");
+    auto it = shapes_.find(key);
+    if (it == shapes_.end()) {
+        if (shapes_.size() >= kMostShapes) shapes_.clear();
+        ShapeTextures made;
+        if (withFill) made.fillMask = ShapeRasterizer::fillMask(sprite, localSize, w, h);
+        made.outlineMask = ShapeRasterizer::outlineMask(sprite, localSize, w, h);
+        it = shapes_.emplace(key, std::move(made)).first;
+    }
+    ShapeTextures& t = it->second;
+    if (t.fillMask && (!t.fill || t.fillColor != packedColor(fill))) {
+        t.fill = renderer_->createTexture(colouredMask(t.fillMask.get(), fill).get());
+        t.fillColor = packedColor(fill);
+    }
+    if (t.outlineMask && (!t.outline || t.outlineColor != packedColor(outline))) {
+        t.outline = renderer_->createTexture(colouredMask(t.outlineMask.get(), outline).get());
+        t.outlineColor = packedColor(outline);
+    }
+    return &t;
 }
 
 } // namespace eng

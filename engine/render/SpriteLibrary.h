@@ -1,7 +1,10 @@
 #pragma once
+#include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/render/SurfacePtr.h"
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -10,6 +13,15 @@
 namespace eng {
 
 class Renderer;
+struct Sprite;
+
+// The two masks of a vector shape at one drawn size, and textures of them in the
+// colours last asked for (colours are baked in: plain copies draw fastest).
+struct ShapeTextures {
+    SurfacePtr fillMask, outlineMask;
+    Texture fill, outline;
+    std::uint32_t fillColor = 0, outlineColor = 0;
+};
 
 // The textures of one renderer for emoji glyphs (one per glyph and drawn size) and for
 // the image files of content/sprites (one per file).
@@ -21,9 +33,13 @@ public:
     // The glyph drawn about `pixelHeight` tall (sizes are bucketed to keep the cache
     // small); null when no emoji font is available.
     const Texture* emoji(const std::string& glyph, int pixelHeight);
+    // A shape laid out in a rectangle of `localSize` units, drawn `pixels` large
+    // (see ShapeRasterizer), in these colours; `withFill` false leaves the fill out.
+    const ShapeTextures* shape(const Sprite& sprite, Vec2 localSize, Vec2 pixels, bool withFill, Color fill,
+                               Color outline);
     // Null (and one log line) for a file that cannot be read.
     const Texture* image(const std::string& name);
-    std::size_t cachedTextures() const { return emoji_.size() + images_.size(); }
+    std::size_t cachedTextures() const { return emoji_.size() + images_.size() + shapes_.size(); }
 
     static std::filesystem::path spriteDir();
     static bool imageExists(const std::string& name);
@@ -35,6 +51,7 @@ private:
     Renderer* renderer_ = nullptr;
     std::map<std::pair<std::string, int>, Texture> emoji_;
     std::map<std::string, Texture> images_;
+    std::map<std::string, ShapeTextures> shapes_;
 };
 
 } // namespace eng

@@ -1,24 +1,12 @@
 #include "engine/render/SpritePainter.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/ShapeMesh.h"
+#include "engine/render/ShapeRasterizer.h"
 
 #include <cmath>
 #include <utility>
 
 namespace eng {
-namespace {
-
-void toScreen(Mesh& mesh, const LocalToScreen& map, Rect rect, const SpriteDrawOptions& o) {
-    Vec2 c = rect.center();
-    for (Vec2& p : mesh.points) {
-        if (o.flipX) p.x = 2 * c.x - p.x;
-        if (o.flipY) p.y = 2 * c.y - p.y;
-        p = map(p);
-    }
-}
-
-} // namespace
 
 Rect SpritePainter::fitAspect(Rect rect, float aspect) {
     if (aspect <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
@@ -43,17 +31,32 @@ void SpritePainter::draw(Renderer& renderer, const Sprite& sprite, Rect rect, co
     }
 }
 
+// Shapes are drawn from cached anti-aliased masks at their size on the screen; a
+// plain upright rectangle is a direct fill.
 void SpritePainter::drawShape(Renderer& renderer, const Sprite& sprite, Rect rect, const LocalToScreen& map,
                               const SpriteDrawOptions& options) {
-    Mesh fill = ShapeMesh::fill(sprite, rect);
-    toScreen(fill, map, rect, options);
-    renderer.fillTriangles(fill.points, fill.indices, sprite.fill * options.tint);
-    Mesh outline = ShapeMesh::outline(sprite, rect);
-    if (outline.empty()) return;
-    toScreen(outline, map, rect, options);
-    Color ink = *sprite.outline;
+    if (rect.width <= 0 || rect.height <= 0) return;
+    auto corners = map.corners(rect);
+    bool upright = std::fabs(corners[0].x - corners[1].x) < 0.01f && std::fabs(corners[0].y - corners[3].y) < 0.01f;
+    bool plainRect = sprite.shape == ShapeKind::Rectangle && upright;
+    Color fillColor = sprite.fill * options.tint;
+    if (plainRect) {
+        float inset = sprite.outline && sprite.outlineWidth > 0 ? sprite.outlineWidth * 0.5f : 0;
+        Rect inner{rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - 2 * inset};
+        renderer.fillQuad(map.corners(inner), fillColor);
+        if (!sprite.outline) return;
+    }
+    Vec2 ppu{Vec2::distance(corners[0], corners[3]) / rect.width, Vec2::distance(corners[0], corners[1]) / rect.height};
+    Vec2 pixels = ShapeRasterizer::maskSize(sprite, rect.size(), ppu);
+    Color ink = sprite.outline.value_or(Color::clear());
     ink.a *= options.tint.a;
-    renderer.fillTriangles(outline.points, outline.indices, ink);
+    const ShapeTextures* textures = renderer.sprites().shape(sprite, rect.size(), pixels, !plainRect, fillColor, ink);
+    if (!textures) return;
+    float pad = ShapeRasterizer::padding(sprite);
+    Rect grown{rect.x - pad, rect.y - pad, rect.width + 2 * pad, rect.height + 2 * pad};
+    SpriteDrawOptions plain{Color::white(), options.flipX, options.flipY, false};
+    if (textures->fill) drawTexture(renderer, textures->fill, grown, map, plain);
+    if (textures->outline) drawTexture(renderer, textures->outline, grown, map, plain);
 }
 
 void SpritePainter::drawEmoji(Renderer& renderer, const Sprite& sprite, Rect rect, const LocalToScreen& map,

@@ -6,14 +6,15 @@
 
 namespace eng {
 
-Texture::Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<RendererLifeline> lifeline)
-    : texture_(texture), width_(width), height_(height), lifeline_(std::move(lifeline)) {}
+Texture::Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<RendererLifeline> lifeline,
+                 SurfacePtr pixels)
+    : texture_(texture), width_(width), height_(height), lifeline_(std::move(lifeline)), pixels_(std::move(pixels)) {}
 
 Texture::~Texture() { release(); }
 
 Texture::Texture(Texture&& other) noexcept
     : texture_(std::exchange(other.texture_, nullptr)), width_(other.width_), height_(other.height_),
-      lifeline_(std::move(other.lifeline_)) {}
+      lifeline_(std::move(other.lifeline_)), pixels_(std::move(other.pixels_)) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
@@ -22,6 +23,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
         width_ = other.width_;
         height_ = other.height_;
         lifeline_ = std::move(other.lifeline_);
+        pixels_ = std::move(other.pixels_);
     }
     return *this;
 }
@@ -29,6 +31,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 void Texture::release() {
     if (texture_ && lifeline_ && lifeline_->alive) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
+    pixels_.reset();
 }
 
 } // namespace eng

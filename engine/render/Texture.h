@@ -1,7 +1,8 @@
 #pragma once
+#include "engine/render/SurfacePtr.h"
+
 #include <memory>
 
-struct SDL_Texture;
 
 namespace eng {
 
@@ -15,7 +16,8 @@ struct RendererLifeline {
 class Texture {
 public:
     Texture() = default;
-    Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<RendererLifeline> lifeline);
+    Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<RendererLifeline> lifeline,
+            SurfacePtr pixels = nullptr);
     ~Texture();
     Texture(Texture&& other) noexcept;
     Texture& operator=(Texture&& other) noexcept;
@@ -23,6 +25,8 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     SDL_Texture* sdl() const { return texture_; }
+    // The image in ARGB8888, for the renderer's own copies; may be null.
+    const SDL_Surface* pixels() const { return pixels_.get(); }
     int width() const { return width_; }
     int height() const { return height_; }
     explicit operator bool() const { return texture_ && lifeline_ && lifeline_->alive; }
@@ -32,6 +36,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
     std::shared_ptr<RendererLifeline> lifeline_;
+    SurfacePtr pixels_;
 };
 
 } // namespace eng

@@ -102,9 +102,10 @@ std::string AnalyticsReport::fromRows(const std::vector<AnalyticsRow>& rows) {
 std::optional<std::string> AnalyticsReport::fromFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return fromRows({});
-    AnalyticsLog log(file, SqliteDatabase::Mode::ReadOnly);
+    AnalyticsLog log(file, AnalyticsLog::Access::ReadOnly);
     if (!log.isOpen()) {
-        Log::error("analytics report: \"" + file.string() + "\" is not a readable analytics file");
+        Log::error("analytics report: \"" + file.string() + "\" is not a readable analytics file ("
+                   + log.problem() + ")");
         return std::nullopt;
     }
     auto rows = log.rows();

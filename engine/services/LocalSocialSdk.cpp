@@ -3,12 +3,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/WallClock.h"
+#include "engine/prefs/SqliteFileOpener.h"
+
+#include <sqlite3.h>
 
 namespace eng {
 namespace {
 
-constexpr std::string_view schema =
-    "CREATE TABLE IF NOT EXISTS app_activations (id INTEGER PRIMARY KEY, time TEXT NOT NULL);";
+// "SOCL" in the file's header marks it as ours.
+constexpr int kApplicationId = 1397703500;
+constexpr int kSchemaVersion = 1;
+constexpr const char* kCreateTable = "CREATE TABLE app_activations (id INTEGER PRIMARY KEY, time TEXT NOT NULL)";
+
+const SqliteFileOpener& opener() {
+    static const SqliteFileOpener instance("Social activation log",
+                                           SqliteSchema(kApplicationId, kSchemaVersion, {kCreateTable}));
+    return instance;
+}
 
 } // namespace
 
@@ -16,8 +27,14 @@ LocalSocialSdk::LocalSocialSdk(std::filesystem::path file)
     : file_(std::move(file)) {}
 
 SqliteDatabase* LocalSocialSdk::database() {
-    if (!db_) db_ = std::make_unique<SqliteDatabase>(file_, schema);
-    return db_->isOpen() ? db_.get() : nullptr;
+    if (!db_) {
+        auto opened = opener().open(file_);
+        if (!opened.isOpen())
+            Log::error("Social activation log " + file_.string() + " cannot be used (" + opened.problem
+                       + "); activations are counted for this run only");
+        db_ = std::move(opened.db);
+    }
+    return db_->isOpen() ? &*db_ : nullptr;
 }
 
 void LocalSocialSdk::initialize(InitComplete onInitComplete, HideGame onHideGame) {
@@ -55,17 +72,16 @@ void LocalSocialSdk::activateApp() {
     ++activationsThisRun_;
     SqliteDatabase* db = database();
     if (!db) return;
-    auto statement = db->prepare("INSERT INTO app_activations (time) VALUES (?)");
-    statement.bind(1, std::string_view(WallClock::formatIso(WallClock::instance().now())));
-    statement.step();
-    if (statement.failed()) Log::error("social sdk: activation not stored: " + statement.error());
+    auto statement = db->prepare("INSERT INTO app_activations (time) VALUES (?1)");
+    statement.bindText(1, WallClock::formatIso(WallClock::instance().now()));
+    if (statement.step() != SQLITE_DONE) Log::error("social sdk: activation not stored: " + db->errorMessage());
 }
 
 int LocalSocialSdk::storedActivations() {
     SqliteDatabase* db = database();
     if (!db) return -1;
     auto statement = db->prepare("SELECT count(*) FROM app_activations");
-    return statement.step() ? static_cast<int>(statement.integer(0)) : -1;
+    return statement.step() == SQLITE_ROW ? statement.columnInt(0) : -1;
 }
 
 void LocalSocialSdk::setGameShown(bool shown) {

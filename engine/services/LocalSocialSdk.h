@@ -1,9 +1,10 @@
 #pragma once
+#include "engine/prefs/SqliteDatabase.h"
 #include "engine/services/SocialSdk.h"
-#include "engine/services/SqliteDatabase.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace eng {
 
@@ -37,7 +38,7 @@ private:
     };
 
     std::filesystem::path file_;
-    std::unique_ptr<SqliteDatabase> db_;
+    std::optional<SqliteDatabase> db_; // opened on first use
     // Shared with queued callbacks, which may outlive this object.
     std::shared_ptr<State> state_ = std::make_shared<State>();
     bool initialisationFails_ = false;

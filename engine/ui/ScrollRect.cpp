@@ -108,7 +108,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
     if (!c || !v) return;
     dragging_ = true;
     dragStartContent_ = c->anchoredPosition;
-    dragStartPointer_ = RectScreenMapping::screenToLocal(*v, event.position);
+    // From the press, so the content keeps under the finger from the first pixel.
+    dragStartPointer_ = RectScreenMapping::screenToLocal(*v, event.pressPosition);
 }
 
 void ScrollRect::OnDrag(PointerEventData& event) {

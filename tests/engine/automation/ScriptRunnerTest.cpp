@@ -158,7 +158,7 @@ TEST(ScriptRunner, ClickRefusesWhatAPlayerCouldNotClick) {
         {"click @Game", "'Game' has no rect transform"},
         {"click @Canvas/Panel/Hidden", "inactive"},
         {"click @Canvas/Panel/Gone", "no object at @Canvas/Panel/Gone"},
-        {"tap @Game", "not a UI element"},
+        {"tap @Game", "expected: a point on screen for @Game"},  // no camera shows it
     };
     for (const auto& [line, seen] : cases) {
         AutomationStage stage;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
+#include "engine/core/ErrorLines.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -15,7 +15,7 @@ namespace coretest {
 // Every hook a probe sees, as "ObjectName.Hook", in the order they ran. One log for the
 // whole test binary: probes made by the scene loader cannot be handed one.
 std::vector<std::string>& hookLog();
-// The log as one line, frames split by " |" where the test stepped.
+// The log as one line; "|" marks the end of each frame the test stepped.
 std::string hookLogText();
 
 // A behaviour that writes each hook it gets to the hook log (FixedUpdate is counted,
@@ -50,24 +50,6 @@ private:
         if (std::string_view(name) != "LateUpdate" || logLateUpdate) hookLog().push_back(gameObject().name() + "." + name);
         if (onHook) onHook(name);
     }
-};
-
-// Collects the error lines written to the log while it lives.
-class ErrorLines {
-public:
-    ErrorLines() : sink_([this](eng::LogLevel level, std::string_view line) {
-        if (level == eng::LogLevel::Error) lines_.emplace_back(line);
-    }) {}
-    const std::vector<std::string>& lines() const { return lines_; }
-    bool mention(std::string_view text) const {
-        for (auto& l : lines_)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-private:
-    std::vector<std::string> lines_;
-    eng::ScopedLogSink sink_;
 };
 
 constexpr float kFrame = 1.f / 60.f;

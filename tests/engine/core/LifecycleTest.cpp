@@ -121,6 +121,33 @@ const LifecycleCase kLifecycleCases[] = {
          s.frames(1);
      },
      "P.Awake P.OnEnable C.Awake C.OnEnable C.OnDisable parent off P.OnDisable parent on P.OnEnable P.Start P.Update |"},
+    {"SwitchedOffInsideAwakeIsNeverEnabledNorDisabled",
+     [](Stage& s) {
+         LifecycleProbe* a = s.add("A", nullptr, false);
+         a->onHook = [a](std::string_view hook) {
+             if (hook == "Awake") a->gameObject().setActive(false);
+         };
+         s.mark("activate");
+         a->gameObject().setActive(true);
+         s.frames(1);
+         s.mark("activate again");
+         a->gameObject().setActive(true);
+         s.frames(1);
+     },
+     "activate A.Awake | activate again A.OnEnable A.Start A.Update |"},
+    {"DisabledInsideAwakeIsNeverEnabledNorDisabled",
+     [](Stage& s) {
+         LifecycleProbe* a = s.add("A", nullptr, false);
+         a->onHook = [a](std::string_view hook) {
+             if (hook == "Awake") a->setEnabled(false);
+         };
+         a->gameObject().setActive(true);
+         s.frames(1);
+         s.mark("enable");
+         a->setEnabled(true);
+         s.frames(1);
+     },
+     "A.Awake | enable A.OnEnable A.Start A.Update |"},
     {"DestroyWaitsForTheEndOfTheFrame",
      [](Stage& s) {
          LifecycleProbe* a = s.add("A");
@@ -160,6 +187,14 @@ const LifecycleCase kLifecycleCases[] = {
          s.frames(2);
      },
      "A.Awake A.OnEnable A.Start A.Update | A.Update A.OnDisable A.OnDestroy | |"},
+    {"BehaviourAndItsObjectDestroyedTogether",
+     [](Stage& s) {
+         LifecycleProbe* a = s.add("A");
+         s.world.destroy(a);
+         s.world.destroy(&a->gameObject());
+         s.frames(1);
+     },
+     "A.Awake A.OnEnable A.Start A.Update A.OnDisable A.OnDestroy |"},
     {"DeactivatedThenDestroyedIsNotDisabledTwice",
      [](Stage& s) {
          LifecycleProbe* a = s.add("A");

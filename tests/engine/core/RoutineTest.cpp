@@ -1,5 +1,6 @@
 #include "engine/core/LifecycleProbe.h"
 
+#include "engine/core/ErrorLines.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

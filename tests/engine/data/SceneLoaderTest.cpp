@@ -1,5 +1,6 @@
 #include "engine/data/SceneProbe.h"
 
+#include "engine/core/ErrorLines.h"
 #include "engine/core/LifecycleProbe.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"

@@ -17,7 +17,7 @@ protected:
     void TearDown() override { WallClock::instance().useSystemClock(); }
 
     std::vector<AnalyticsRow> storedRows() {
-        AnalyticsLog reader(file, SqliteDatabase::Mode::ReadOnly);
+        AnalyticsLog reader(file, AnalyticsLog::Access::ReadOnly);
         auto rows = reader.rows();
         return rows ? *rows : std::vector<AnalyticsRow>{};
     }

@@ -42,19 +42,22 @@ TEST_F(UiFixture, MovementWithinTheDragThresholdIsStillAClick) {
 }
 
 TEST_F(UiFixture, ReleasingAwayFromThePressedObjectIsNoClick) {
-    eng::GameObject* b = box("B", {200, 200}, {100, 100});
+    auto* button = box("B", {200, 200}, {100, 100})->addComponent<eng::Button>();
     box("Other", {800, 800}, {100, 100});
-    probe(b);
-    device.press({200, 200});
-    frame();
-    device.moveTo({202, 200});  // not a drag
-    frame();
-    // Jump off without moving in between: no drag handler anyway.
-    device.moveTo({800, 800});
-    frame();
-    device.release();
-    frame();
-    EXPECT_EQ(log, (Log{"B:down", "B:up"}));
+    int clicks = 0;
+    button->addListener([&] { ++clicks; });
+    // Nothing here takes a drag, so the pointer may wander off and back.
+    for (Vec2 releaseAt : {Vec2{800, 800}, Vec2{10, 10}, Vec2{200, 200}}) {
+        device.press({200, 200});
+        frame();
+        device.moveTo({500, 500});
+        frame();
+        device.moveTo(releaseAt);
+        frame();
+        device.release();
+        frame();
+    }
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiFixture, TheTopmostRaycastTargetTakesThePress) {

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Vector.h"
+#include "engine/render/SurfacePtr.h"
+
+#include <vector>
+
+namespace eng {
+
+// An anti-aliased alpha mask filled with polygons (pixels, origin top left, y down):
+// 4 sub-scanlines per pixel, exact coverage along each one.
+class CoverageMask {
+public:
+    using Path = std::vector<Vec2>;
+
+    CoverageMask(int width, int height);
+
+    // Fills the inside of the closed paths together, by the even-odd rule (a path
+    // inside another cuts a hole). Coverage adds up and is capped at full.
+    void fill(const std::vector<Path>& paths);
+    void fill(const Path& path) { fill(std::vector<Path>{path}); }
+
+    float coverage(int x, int y) const { return cells_[std::size_t(y) * width_ + x]; }
+    // White with the mask as alpha, for drawing with any colour.
+    SurfacePtr toSurface() const;
+
+private:
+    void addSpan(float* row, float x0, float x1, float weight) const;
+
+    int width_, height_;
+    std::vector<float> cells_;
+};
+
+} // namespace eng

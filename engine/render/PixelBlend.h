@@ -1,0 +1,10 @@
+#pragma once
+#include <SDL.h>
+
+namespace eng {
+
+// Draws an ARGB8888 image with its alpha over an opaque ARGB8888 surface at (x, y)
+// (top-left origin), clipped to the surface; four pixels at a time.
+void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y);
+
+} // namespace eng

@@ -1,0 +1,207 @@
+#include "game/economy/HeartsSystem.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameServices.h"
+#include "game/economy/AwayTime.h"
+#include "game/localisation/HeartsSystemLabels.h"
+#include "game/monetisation/AdLaunchScript.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr const char* kHeartsLeftKey = "HeartsLeft";
+constexpr const char* kWaitedTimeKey = "waitedTime2";
+constexpr const char* kTimeRecordedKey = "TimeRecorded2";
+constexpr int kHeartIcons = 5;
+
+using LabelGetter = std::string_view (*)(eng::Language);
+
+void writeLabel(const eng::Ref<eng::Text>& label, LabelGetter getter) {
+    if (label) label->text = std::string(getter(GameServices::systemLanguage()));
+}
+
+bool rewardedVideoReady() {
+    AdLaunchScript* ads = AdLaunchScript::Instance.get();
+    return (ads && ads->rewardedAdLoaded()) || GameServices::videoAdReady();
+}
+
+} // namespace
+
+eng::Ref<HeartsSystem> HeartsSystem::instance;
+
+int HeartsSystem::HeartsLeft() { return eng::Preferences::getInt(kHeartsLeftKey, kFullStock); }
+void HeartsSystem::setHeartsLeft(int hearts) { eng::Preferences::setInt(kHeartsLeftKey, hearts); }
+float HeartsSystem::waitedTime() { return eng::Preferences::getFloat(kWaitedTimeKey, 0.f); }
+void HeartsSystem::setWaitedTime(float seconds) { eng::Preferences::setFloat(kWaitedTimeKey, seconds); }
+std::string HeartsSystem::TimeRecorded() { return eng::Preferences::getString(kTimeRecordedKey, ""); }
+void HeartsSystem::setTimeRecorded(const std::string& moment) { eng::Preferences::setString(kTimeRecordedKey, moment); }
+
+void HeartsSystem::Awake() {
+    if (!instance) instance = this;
+    writeLabel(noHealthText, &HeartsSystemLabels::getNoHealthText);
+    writeLabel(outOfHealthText, &HeartsSystemLabels::getOutOfHealthText);
+    writeLabel(watchVideoForHealthText, &HeartsSystemLabels::getWatchVideoForHealthText);
+    writeLabel(noThanksText, &HeartsSystemLabels::getNoThanksText);
+    writeLabel(closeAppText, &HeartsSystemLabels::getCloseAppText);
+    UpdateUI();
+}
+
+void HeartsSystem::Start() {
+    if (waitedTime() > 0) {
+        if (CompareTime()) EndRefilling();
+        else StartRefilling(waitedTime());
+    }
+    UpdateUI();
+    StartRoutine(TurnOnHearts());
+}
+
+// A stored moment that cannot be read counts as a refill complete: nobody waits for ever.
+bool HeartsSystem::CompareTime() {
+    auto away = AwayTime::secondsSince(TimeRecorded(), eng::WallClock::instance().now());
+    if (!away) return true;
+    if (*away + waitedTime() > refillTime) return true;
+    setWaitedTime(static_cast<float>(waitedTime() + *away));
+    eng::Log::info("off time added = " + std::to_string(*away));
+    return false;
+}
+
+void HeartsSystem::Update() {
+    if (!refill) return;
+    currentTime += eng::Time::delta();
+    if (currentTime - lastTimeStep > saveTimeStep) {
+        eng::Log::info("saved");
+        lastTimeStep = currentTime;
+        setWaitedTime(currentTime);
+        SaveTime();
+    }
+    if (currentTime > refillTime) EndRefilling();
+    SetTimeText();
+}
+
+void HeartsSystem::SetTimeText() {
+    if (TimerText) TimerText->text = AwayTime::countdown(refillTime - currentTime);
+}
+
+void HeartsSystem::SaveTime() { setTimeRecorded(AwayTime::format(eng::WallClock::instance().now())); }
+
+void HeartsSystem::StartRefilling() {
+    refill = true;
+    currentTime = 0;
+}
+
+void HeartsSystem::StartRefilling(float timeWaited) {
+    refill = true;
+    currentTime = timeWaited;
+    SaveTime();
+}
+
+void HeartsSystem::EndRefilling() {
+    eng::Log::info("EndRefilling");
+    refill = false;
+    currentTime = 0;
+    setHeartsLeft(kFullStock);
+    lastTimeStep = 0;
+    setWaitedTime(0);
+    rewindHeartTweens();
+    if (GameManager* manager = GameManager::Instance()) manager->UpdateLevelTries();
+    StartRoutine(TurnOnHearts());
+}
+
+// The icons' own tweens and those of their parts (a heart's "Fail" tween sits on its child).
+void HeartsSystem::rewindHeartTweens() {
+    const int icons = std::min(kHeartIcons, static_cast<int>(hearts.size()));
+    for (int i = 0; i < icons; ++i) {
+        if (!hearts[i]) continue;
+        eng::Tweens::rewindAll(*hearts[i]);
+        for (eng::Transform* part : hearts[i]->transform().children()) eng::Tweens::rewindAll(part->gameObject());
+    }
+}
+
+eng::Routine HeartsSystem::TurnOnHearts() {
+    const int icons = static_cast<int>(hearts.size());
+    for (int i = 0; i < HeartsLeft() && i < icons; ++i) {
+        co_await eng::WaitSeconds{0.1f};
+        if (eng::GameObject* icon = hearts[icons - 1 - i].get()) icon->setActive(true);
+    }
+}
+
+void HeartsSystem::showAdButton(bool shown) {
+    if (ShowAdButton) ShowAdButton->setActive(shown);
+}
+
+void HeartsSystem::UpdateUI() {
+    if (HeartsLeft() == 0) {
+        if (rewardedVideoReady()) {
+            eng::Log::info("adavailable and hearts zero");
+            showAdButton(true);
+        } else {
+            eng::Log::info("ad not available and hearts zero");
+            showAdButton(false);
+            refill = true;
+            AdWatched();
+            if (GameServices::online())
+                if (AdLaunchScript* ads = AdLaunchScript::Instance.get()) ads->RequestRewardedAd();
+        }
+    }
+    if (HeartsLeft() == 0 && waitedTime() == 0) StartRefilling();
+}
+
+void HeartsSystem::HeartReduce() {
+    setHeartsLeft(std::max(0, HeartsLeft() - 1));
+    UpdateUI();
+}
+
+void HeartsSystem::AdWatched() {
+    setHeartsLeft(kFullStock);
+    if (refill) EndRefilling();
+    showAdButton(false);
+}
+
+void HeartsSystem::Heartsfill() {
+    setHeartsLeft(kFullStock);
+    showAdButton(false);
+    rewindHeartTweens();
+    if (GameManager* manager = GameManager::Instance()) manager->UpdateLevelTries();
+    StartRoutine(TurnOnHearts());
+}
+
+void HeartsSystem::CloseApp() {
+    lastTimeStep = currentTime;
+    setWaitedTime(currentTime);
+    SaveTime();
+    StartRoutine(waitAndQuit());
+}
+
+eng::Routine HeartsSystem::waitAndQuit() {
+    co_await eng::WaitSeconds{0.1f};
+    eng::Device::quit();
+}
+
+ENGINE_REGISTER(HeartsSystem, eng::Behaviour) {
+    type.field("TimerText", &HeartsSystem::TimerText);
+    type.field("ShowAdButton", &HeartsSystem::ShowAdButton);
+    type.field("refillTime", &HeartsSystem::refillTime);
+    type.field("saveTimeStep", &HeartsSystem::saveTimeStep);
+    type.field("hearts", &HeartsSystem::hearts);
+    type.field("noHealthText", &HeartsSystem::noHealthText);
+    type.field("outOfHealthText", &HeartsSystem::outOfHealthText);
+    type.field("watchVideoForHealthText", &HeartsSystem::watchVideoForHealthText);
+    type.field("noThanksText", &HeartsSystem::noThanksText);
+    type.field("closeAppText", &HeartsSystem::closeAppText);
+    type.op("HeartReduce", &HeartsSystem::HeartReduce);
+    type.op("AdWatched", &HeartsSystem::AdWatched);
+    type.op("Heartsfill", &HeartsSystem::Heartsfill);
+    type.op("CloseApp", &HeartsSystem::CloseApp);
+}
+
+} // namespace game

@@ -1,0 +1,107 @@
+// The automation inside a set-up application: `click` and `tap` reach a real button
+// through the simulated device, the input system and the UI event system, and
+// `screenshot` gets the renderer's frame.
+#include "AutomationProbe.h"
+
+#include "engine/automation/EventHistory.h"
+#include "engine/automation/ScriptContext.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace automation_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A running application with an overlay canvas: a 400 x 200 Play button centred at
+// (540, 660) whose onClick adds 2 to the probe on Game, and a full-screen Cover that
+// can be shown over it.
+class ClickThroughUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "automation-ui-XXXXXX").string();
+        profile_ = mkdtemp(pattern.data());
+        eng::LaunchOptions options;
+        options.headless = true;
+        options.profile = profile_;
+        ASSERT_TRUE(app_.setUp(options));
+        eng::World& world = app_.world();
+        eng::GameObject* game = world.createObject("Game");
+        probe_ = game->addComponent<AutomationProbe>();
+        eng::GameObject* canvas = world.createObject("Canvas", nullptr, true);
+        canvas->addComponent<eng::Canvas>();
+        eng::GameObject* play = world.createObject("Play", &canvas->transform());
+        auto& rect = static_cast<eng::RectTransform&>(play->transform());
+        rect.anchoredPosition = {0, -300};
+        rect.sizeDelta = {400, 200};
+        play->addComponent<eng::Image>();
+        play->addComponent<eng::Button>()->onClick.add(game, "AutomationProbe", "AddScore", 2);
+        cover_ = world.createObject("Cover", &canvas->transform());
+        static_cast<eng::RectTransform&>(cover_->transform()).stretchToParent();
+        cover_->addComponent<eng::Image>();
+        cover_->setActive(false);
+        context_ = std::make_unique<eng::ScriptContext>(world, [this] { app_.frame(); }, history_);
+        if (app_.screenCapture())
+            context_->setScreenshotWriter([this](const fs::path& file) { return app_.saveScreenshot(file); });
+    }
+    void TearDown() override {
+        context_.reset();
+        std::error_code ignored;
+        fs::remove_all(profile_, ignored);
+    }
+    int run(const std::string& script) {
+        errors_.str("");
+        return eng::ScriptRunner(*context_, errors_).run(script, "ui.txt");
+    }
+
+    eng::Application app_{{"automation-test", "automation test", {}}};
+    fs::path profile_;
+    AutomationProbe* probe_ = nullptr;
+    eng::GameObject* cover_ = nullptr;
+    eng::EventHistory history_;
+    std::unique_ptr<eng::ScriptContext> context_;
+    std::ostringstream errors_;
+};
+
+TEST_F(ClickThroughUi, ClickAndTapPressTheButtonAsAFingerWould) {
+    ASSERT_EQ(run("frames 1\nclick @Canvas/Play\nexpect-value AutomationProbe.score 2\n"
+                  "click bound:AutomationProbe.AddScore\ntap 540 660\ntap 540 1500\n"
+                  "expect-value AutomationProbe.score 6"),
+              eng::ScriptRunner::kPassed)
+        << errors_.str();
+}
+
+TEST_F(ClickThroughUi, ACoveredButtonDoesNotHearTheClick) {
+    cover_->setActive(true);
+    EXPECT_EQ(run("frames 1\nclick @Canvas/Play\nexpect-value AutomationProbe.score 0"), eng::ScriptRunner::kPassed)
+        << errors_.str();
+}
+
+TEST_F(ClickThroughUi, ADragAwayFromTheButtonIsNoClick) {
+    EXPECT_EQ(run("frames 1\ndrag @Canvas/Play 540 1500 5\nexpect-value AutomationProbe.score 0"),
+              eng::ScriptRunner::kPassed)
+        << errors_.str();
+}
+
+TEST_F(ClickThroughUi, ScreenshotWritesTheLastFrameAsAPng) {
+    fs::path file = profile_ / "shot.png";
+    ASSERT_EQ(run("frames 1\nscreenshot \"" + file.string() + "\""), eng::ScriptRunner::kPassed) << errors_.str();
+    std::ifstream in(file, std::ios::binary);
+    char magic[4] = {};
+    in.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+} // namespace
+} // namespace automation_test

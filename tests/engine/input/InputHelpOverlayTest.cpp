@@ -1,0 +1,38 @@
+#include "engine/core/World.h"
+#include "engine/input/DesktopControls.h"
+#include "engine/input/InputHelpOverlay.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace input_test {
+namespace {
+
+TEST(InputHelpOverlayTest, ListsEveryControlOnTopAndLetsThePointerThrough) {
+    eng::World world;
+    eng::Canvas* game = world.createObject("Game UI", nullptr, true)->addComponent<eng::Canvas>();
+    game->sortingOrder = 100;
+    eng::InputHelpOverlay help(eng::DesktopControls::helpLines());
+    help.show(world, false);
+    EXPECT_EQ(help.root(), nullptr);  // nothing made until asked for
+
+    help.show(world, true);
+    ASSERT_NE(help.root(), nullptr);
+    EXPECT_TRUE(help.root()->isPersistent());
+    auto canvases = eng::Canvas::rootCanvasesInDrawOrder(world);
+    ASSERT_EQ(canvases.size(), 2u);
+    EXPECT_EQ(&canvases.back()->gameObject(), help.root());
+    auto* text = help.root()->getComponentInChildren<eng::Text>();
+    ASSERT_NE(text, nullptr);
+    for (const std::string& line : eng::DesktopControls::helpLines())
+        EXPECT_NE(text->text.find(line), std::string::npos) << line;
+    EXPECT_TRUE(eng::Graphic::raycastAll(world, {540, 960}).empty());
+
+    help.show(world, false);
+    EXPECT_FALSE(help.root()->activeSelf());
+}
+
+} // namespace
+} // namespace input_test
