@@ -86,9 +86,13 @@ void TweenAnimation::Kill() {
     if (Tween* t = ensureTween()) t->kill();
 }
 
+// An id that no TweenAnimation of the object carries is an authoring slip; one whose
+// tween is not made yet (the object was never active) just has nothing to act on.
 void TweenAnimation::byId(const std::string& tweenId, int (*action)(GameObject&, std::string_view)) {
-    if (action(gameObject(), tweenId) == 0)
-        Log::warning("no tween with the id '" + tweenId + "' on '" + gameObject().path() + "'");
+    if (action(gameObject(), tweenId) > 0) return;
+    for (TweenAnimation* a : gameObject().getComponents<TweenAnimation>())
+        if (a->id == tweenId) return;
+    Log::warning("no tween with the id '" + tweenId + "' on '" + gameObject().path() + "'");
 }
 
 void TweenAnimation::PlayById(const std::string& tweenId) { byId(tweenId, &Tweens::playById); }

@@ -57,8 +57,17 @@ void AutomationPorts::plugLanguage(std::function<std::optional<std::string>(std:
     setLanguage_ = std::move(set);
 }
 
+void AutomationPorts::addConnection(std::function<void()> poll, std::function<void()> forget) {
+    pollers_.push_back(std::move(poll));
+    forgetters_.push_back(std::move(forget));
+}
+
 void AutomationPorts::poll() {
     for (auto& p : pollers_) p();
+}
+
+void AutomationPorts::forget() {
+    for (auto& f : forgetters_) f();
 }
 
 } // namespace eng

@@ -51,9 +51,12 @@ public:
     void plugLanguage(std::function<std::optional<std::string>(std::string_view)> check,
                       std::function<std::optional<std::string>(std::string_view)> set);
 
-    // Bridges that must find a service created late (after set-up) poll once a frame.
-    void addPoller(std::function<void()> poll) { pollers_.push_back(std::move(poll)); }
+    // Bridges that follow a service of the running application: `poll` (after set-up,
+    // then once a frame) connects to it once it exists; `forget` drops the connection
+    // when the application's systems end.
+    void addConnection(std::function<void()> poll, std::function<void()> forget);
     void poll();
+    void forget();
 
 private:
     std::unique_ptr<AutomationInput> input_;
@@ -64,6 +67,7 @@ private:
     std::function<std::optional<std::string>(std::string_view)> checkLanguage_;
     std::function<std::optional<std::string>(std::string_view)> setLanguage_;
     std::vector<std::function<void()>> pollers_;
+    std::vector<std::function<void()>> forgetters_;
 };
 
 } // namespace eng

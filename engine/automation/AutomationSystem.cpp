@@ -1,11 +1,18 @@
 #include "engine/automation/AutomationSystem.h"
 
 #include "engine/automation/AutomationPorts.h"
+#include "engine/automation/Trace.h"
 #include "engine/core/SystemRegistry.h"
 
 #include <memory>
 
 namespace eng {
+
+// The trace ends with the application it records.
+AutomationSystem::~AutomationSystem() {
+    AutomationPorts::instance().forget();
+    Trace::close();
+}
 
 void AutomationSystem::readInput(World&) { AutomationPorts::instance().poll(); }
 

@@ -3,10 +3,12 @@
 
 namespace eng {
 
-// Lets the automation bridges find services created after set-up, once a frame, before
-// the game reads its input.
+// Keeps the automation bridges connected to the services of the running application
+// (once a frame, before the game reads its input) until its systems end; the trace
+// ends with them.
 class AutomationSystem : public EngineSystem {
 public:
+    ~AutomationSystem() override;
     void readInput(World&) override;
 };
 

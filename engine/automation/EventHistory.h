@@ -1,13 +1,15 @@
 #pragma once
 #include "engine/core/Log.h"
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng {
 
-// The analytics events and log lines seen while it lives (one script run).
+// The analytics events and log lines seen while it lives (one script run). Log lines
+// may come from any thread.
 class EventHistory {
 public:
     EventHistory();
@@ -18,10 +20,11 @@ public:
     bool sawEvent(std::string_view name) const;
     bool sawLogContaining(std::string_view text) const;
     const std::vector<std::string>& events() const { return events_; }
-    const std::vector<std::string>& logLines() const { return logLines_; }
+    std::vector<std::string> logLines() const;
 
 private:
     std::vector<std::string> events_;
+    mutable std::mutex logMutex_;
     std::vector<std::string> logLines_;
     int analyticsListener_;
     ScopedLogSink logSink_;

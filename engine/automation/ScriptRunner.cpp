@@ -25,6 +25,7 @@ int ScriptRunner::runFile(const std::filesystem::path& file) {
 }
 
 int ScriptRunner::run(std::string_view source, const std::string& scriptName) {
+    if (source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);  // a UTF-8 mark some editors add
     ParsedScript script = ScriptParser(commands_).parse(source, context_);
     int code = kPassed;
     if (!script.ok()) {

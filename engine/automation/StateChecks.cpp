@@ -116,7 +116,7 @@ void addStateChecks(CommandSet& set) {
                  return StepResult::check(!c.history().sawEvent(a.text(0)), "no event " + a.text(0), eventsSeen(c));
              }});
     set.add({"expect-log", {{{text("TEXT")}, {}}}, nullptr, [](ScriptContext& c, const CommandArgs& a) {
-                 const auto& lines = c.history().logLines();
+                 auto lines = c.history().logLines();
                  std::string last = lines.empty() ? "no log lines" : "last log line: " + shown(lines.back());
                  return StepResult::check(c.history().sawLogContaining(a.text(0)),
                                           "a log line containing " + shown(a.text(0)), last);

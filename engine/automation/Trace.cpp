@@ -2,19 +2,23 @@
 
 #include "engine/automation/AutomationPorts.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 namespace eng {
 namespace {
 
 struct TraceState {
     std::ofstream out;
-    bool writing = false;  // a log line written while recording is not traced again
+    std::atomic<bool> open = false;  // read by any thread; the file only by the main one
+    std::thread::id mainThread;
     World* world = nullptr;
     PreferenceStore* store = nullptr;
     int sceneListener = 0;
@@ -22,6 +26,9 @@ struct TraceState {
     int analyticsListener = 0;
     std::optional<int> logSink;
 };
+
+// A log line written while a line is being recorded is not traced again.
+thread_local bool recording = false;
 
 // Never destroyed: listeners may still fire while the program exits, and every line is
 // flushed as it is written.
@@ -35,7 +42,7 @@ double roundedSeconds(double seconds) { return std::round(seconds * 1e6) / 1e6; 
 
 nlohmann::ordered_json lineFor(std::string_view kind, const nlohmann::json& fields) {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
-    const World* world = World::currentOrNull();
+    const World* world = state().world ? state().world : World::currentOrNull();
     line["frame"] = world ? world->clock().frameCount : 0;
     line["time"] = roundedSeconds(world ? world->clock().unscaledTime : 0.0);
     line["kind"] = kind;
@@ -75,6 +82,8 @@ bool Trace::open(const std::filesystem::path& file, World& world) {
         Log::error("cannot write the trace file " + file.string());
         return false;
     }
+    s.mainThread = std::this_thread::get_id();
+    s.open = true;
     listen(s, world);
     return true;
 }
@@ -82,6 +91,7 @@ bool Trace::open(const std::filesystem::path& file, World& world) {
 void Trace::close() {
     TraceState& s = state();
     if (!s.out.is_open()) return;
+    s.open = false;
     s.out.close();
     if (s.logSink) Log::removeSink(*s.logSink);
     s.logSink.reset();
@@ -92,15 +102,22 @@ void Trace::close() {
     s.store = nullptr;
 }
 
-bool Trace::isOpen() { return state().out.is_open(); }
+bool Trace::isOpen() { return state().open; }
 
 void Trace::record(std::string_view kind, const nlohmann::json& fields) {
     TraceState& s = state();
-    if (!s.out.is_open() || s.writing) return;
-    s.writing = true;
+    if (recording || !s.open) return;
+    // Log lines of other threads are stamped and written by the main thread, in its
+    // next frame.
+    if (std::this_thread::get_id() != s.mainThread) {
+        MainThreadQueue::instance().post([kind = std::string(kind), fields] { Trace::record(kind, fields); });
+        return;
+    }
+    if (!s.out.is_open()) return;
+    recording = true;
     s.out << lineFor(kind, fields).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     s.out.flush();
-    s.writing = false;
+    recording = false;
 }
 
 } // namespace eng

@@ -21,7 +21,7 @@ DesktopControls::DesktopControls(InputDevice& device) : device_(device) { pose_ 
 
 std::vector<std::string> DesktopControls::helpLines() {
     return {
-        "Mouse: the finger (press, drag, release)",
+        "Mouse: the finger (press, drag, release); wheel: scroll lists",
         "Ctrl held: a second finger, mirrored about the centre (pinch, spread)",
         "Arrow keys held: tilt left / right, forward / back",
         "Page Up / Page Down held: turn about the long axis",
@@ -43,6 +43,11 @@ void DesktopControls::handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: onFinger(e.tfinger); break;
+    case SDL_MOUSEWHEEL: {
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+        device_.scroll(Vec2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)} * flip);
+        break;
+    }
     case SDL_TEXTINPUT:
         if (Input::textEntryActive()) device_.typeText(e.text.text);
         break;

@@ -27,6 +27,7 @@ bool Input::pointerHeld() { return globals().frame.pointerHeld; }
 bool Input::pointerReleased() { return globals().frame.pointerReleased; }
 Vec2 Input::pointerPosition() { return globals().frame.pointerPosition; }
 Vec2 Input::pointerDelta() { return globals().frame.pointerDelta; }
+Vec2 Input::mouseScrollDelta() { return globals().frame.scrollDelta; }
 
 int Input::touchCount() { return static_cast<int>(globals().frame.touches.size()); }
 

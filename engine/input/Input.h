@@ -22,6 +22,8 @@ public:
     static Vec2 pointerPosition();
     // Movement of the primary pointer since the previous frame.
     static Vec2 pointerDelta();
+    // Mouse wheel notches this frame (up and right are positive).
+    static Vec2 mouseScrollDelta();
 
     static int touchCount();
     // The i-th finger on the screen, in the order they went down. An index out of range
@@ -58,6 +60,7 @@ public:
         bool pointerReleased = false;
         Vec2 pointerPosition;
         Vec2 pointerDelta;
+        Vec2 scrollDelta;
         Vec3 acceleration{0, -1, 0};
         DeviceOrientation deviceOrientation = DeviceOrientation::Portrait;
         ScreenOrientation screenOrientation = ScreenOrientation::Portrait;

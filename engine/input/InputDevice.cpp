@@ -36,6 +36,7 @@ void InputDevice::reset() {
     rotationRate_ = {};
     shakeFramesLeft_ = 0;
     typed_.clear();
+    scroll_ = {};
     turnTo(DeviceOrientation::Portrait);
 }
 
@@ -145,6 +146,12 @@ Vec3 InputDevice::takeAccelerationSample() {
 }
 
 void InputDevice::typeText(std::string_view utf8) { typed_ += utf8; }
+
+Vec2 InputDevice::takeScroll() {
+    Vec2 notches = scroll_;
+    scroll_ = {};
+    return notches;
+}
 
 std::string InputDevice::takeTypedText() {
     std::string text;

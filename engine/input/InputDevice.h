@@ -60,6 +60,9 @@ public:
     DeviceOrientation orientation() const { return orientation_; }
     bool shaking() const { return shakeFramesLeft_ > 0; }
 
+    // The mouse wheel, in notches (up and right are positive).
+    void scroll(Vec2 notches) { scroll_ += notches; }
+
     // --- text ---
     // UTF-8 text typed on the keyboard; "\b" erases a character, "\n" submits.
     void typeText(std::string_view utf8);
@@ -73,6 +76,7 @@ public:
     // The acceleration of this frame, the jolt of a running shake included.
     Vec3 takeAccelerationSample();
     std::string takeTypedText();
+    Vec2 takeScroll();
 
 private:
     bool validPoint(Vec2 point, const char* what) const;
@@ -87,6 +91,7 @@ private:
     DeviceOrientation orientation_ = DeviceOrientation::Portrait;
     int shakeFramesLeft_ = 0;
     std::string typed_;
+    Vec2 scroll_;
 };
 
 } // namespace eng

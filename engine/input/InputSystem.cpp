@@ -49,6 +49,7 @@ Input::Frame InputSystem::nextFrame() {
     }
     f.pointerDelta = f.pointerPosition - lastPointer_;
     lastPointer_ = f.pointerPosition;
+    f.scrollDelta = device_.takeScroll();
     f.acceleration = device_.takeAccelerationSample();
     f.deviceOrientation = device_.orientation();
     f.screenOrientation = screenOrientationFor(f.deviceOrientation);

@@ -48,7 +48,7 @@ void Collider2D::setSharedMaterial(const PhysicsMaterial2D& material) {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     if (physics_) {
-        if (dirty_) physics_->sync();
+        physics_->sync();
         return body_;
     }
     return gameObject().getComponentInParent<Rigidbody2D>();
@@ -56,7 +56,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 
 bool Collider2D::overlapPoint(Vec2 point) const {
     if (!physics_) return false;
-    if (dirty_) physics_->sync();
+    physics_->sync();
     for (b2Fixture* f : fixtures_)
         if (f->TestPoint({point.x, point.y})) return true;
     return false;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <unordered_map>
 
 namespace eng {
 namespace {
@@ -21,15 +22,6 @@ Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->G
 
 bool isPhysicsComponent(const Behaviour* b) {
     return dynamic_cast<const Collider2D*>(b) || dynamic_cast<const Rigidbody2D*>(b);
-}
-
-// Behaviours that may want contact calls (the physics components themselves do not).
-std::vector<Ref<Behaviour>> listenersOn(GameObject& receiver) {
-    std::vector<Ref<Behaviour>> found;
-    if (receiver.isMarkedForDestroy() || !receiver.activeInHierarchy()) return found;
-    for (Behaviour* b : receiver.getComponents<Behaviour>())
-        if (!isPhysicsComponent(b) && b->isActiveAndEnabled()) found.emplace_back(b);
-    return found;
 }
 
 const char* hookName(ContactDispatcher::Phase phase, bool sensor) {
@@ -58,7 +50,7 @@ void callHook(Behaviour& b, ContactDispatcher::Phase phase, bool sensor, const C
 } // namespace
 
 void ContactDispatcher::deliver(std::vector<ContactEvent> events, b2World& world) {
-    std::map<Key, Pair> ended;
+    PairMap ended;
     std::vector<Change> changes = apply(events, ended);
     refreshStays(world);
     std::set<Key> entered;
@@ -78,14 +70,15 @@ void ContactDispatcher::deliver(std::vector<ContactEvent> events, b2World& world
     }
     for (const Key& key : stays) {
         auto it = pairs_.find(key);
-        if (it != pairs_.end()) send(Phase::Stay, it->second.last);
+        if (it != pairs_.end() && it->second.heard) send(Phase::Stay, it->second.last);
     }
     for (const Change& c : changes)
         if (c.wasTouching && !pairs_.count(c.key)) send(Phase::Exit, ended[c.key].last);
+    forgetDeadListeners();
 }
 
 std::vector<ContactDispatcher::Change> ContactDispatcher::apply(const std::vector<ContactEvent>& events,
-                                                                std::map<Key, Pair>& ended) {
+                                                                PairMap& ended) {
     std::vector<Change> changes;
     for (const ContactEvent& e : events) {
         Key key{e.keyA, e.keyB};
@@ -110,20 +103,55 @@ std::vector<ContactDispatcher::Change> ContactDispatcher::apply(const std::vecto
     return changes;
 }
 
-// Where each touching pair touches now, and how fast its bodies go.
+// Where each touching pair that someone listens to touches now, and how fast its
+// bodies go.
 void ContactDispatcher::refreshStays(b2World& world) {
+    bool anyHeard = false;
     for (auto& [key, pair] : pairs_) {
+        pair.heard = heard(pair.last);
+        if (!pair.heard || pair.last.sensor) continue;
+        anyHeard = true;
         pair.last.points.clear();
         if (Rigidbody2D* a = pair.last.bodyA.get()) pair.last.velocityA = a->velocity();
         if (Rigidbody2D* b = pair.last.bodyB.get()) pair.last.velocityB = b->velocity();
     }
+    if (!anyHeard) return;
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
         Key key = std::minmax(colliderOf(c->GetFixtureA()), colliderOf(c->GetFixtureB()));
         auto it = pairs_.find(key);
-        if (it == pairs_.end()) continue;
+        if (it == pairs_.end() || !it->second.heard) continue;
         for (Vec2 p : ContactRecorder::pointsOf(*c)) it->second.last.points.push_back(p);
     }
+}
+
+bool ContactDispatcher::heard(const ContactEvent& e) {
+    for (const Ref<Collider2D>& side : {e.a, e.b}) {
+        if (!side) continue;
+        if (!listenersOn(side->gameObject()).empty()) return true;
+    }
+    for (const Ref<Rigidbody2D>& body : {e.bodyA, e.bodyB})
+        if (body && !listenersOn(body->gameObject()).empty()) return true;
+    return false;
+}
+
+const std::vector<Ref<Behaviour>>& ContactDispatcher::listenersOn(GameObject& object) {
+    std::uintptr_t signature = object.components().size();
+    for (auto& c : object.components()) signature = signature * 31 + reinterpret_cast<std::uintptr_t>(c.get());
+    Listeners& entry = listeners_[&object];
+    bool allAlive = std::all_of(entry.behaviours.begin(), entry.behaviours.end(), [](auto& b) { return b.get(); });
+    if (entry.object.get() == &object && entry.signature == signature && allAlive) return entry.behaviours;
+    entry.object = &object;
+    entry.signature = signature;
+    entry.behaviours.clear();
+    for (Behaviour* b : object.getComponents<Behaviour>())
+        if (!isPhysicsComponent(b)) entry.behaviours.emplace_back(b);
+    return entry.behaviours;
+}
+
+void ContactDispatcher::forgetDeadListeners() {
+    if (listeners_.size() < 2 * pairs_.size() + 64) return;
+    std::erase_if(listeners_, [](const auto& entry) { return !entry.second.object; });
 }
 
 void ContactDispatcher::send(Phase phase, const ContactEvent& e) {
@@ -140,9 +168,10 @@ void ContactDispatcher::sendToSide(Phase phase, const ContactEvent& e, bool side
 
     GameObject& colliderObject = self->gameObject();
     GameObject* bodyObject = selfBody && &selfBody->gameObject() != &colliderObject ? &selfBody->gameObject() : nullptr;
-    auto onCollider = listenersOn(colliderObject);
-    auto onBody = bodyObject ? listenersOn(*bodyObject) : std::vector<Ref<Behaviour>>{};
-    if (onCollider.empty() && onBody.empty()) return;
+    if (listenersOn(colliderObject).empty() && (!bodyObject || listenersOn(*bodyObject).empty())) return;
+    // Copies: a call may add components, which renews the cached lists.
+    std::vector<Ref<Behaviour>> onCollider = listenersOn(colliderObject);
+    std::vector<Ref<Behaviour>> onBody = bodyObject ? listenersOn(*bodyObject) : std::vector<Ref<Behaviour>>{};
 
     Collision2D collision;
     if (!e.sensor) {
@@ -164,7 +193,9 @@ void ContactDispatcher::callBehaviours(GameObject& receiver, const std::vector<R
     Ref<Collider2D> otherRef = other;
     for (auto& target : targets) {
         // An earlier call may have destroyed or switched off the receiver or the other.
-        if (!target || !otherRef || receiver.isMarkedForDestroy() || !target->isActiveAndEnabled()) continue;
+        if (!target || !otherRef || receiver.isMarkedForDestroy() || !receiver.activeInHierarchy() ||
+            !target->isActiveAndEnabled())
+            continue;
         try {
             callHook(*target, phase, sensor, &collision, other);
         } catch (const std::exception& ex) {

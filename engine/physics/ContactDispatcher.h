@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/physics/ContactEvent.h"
 
-#include <map>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,24 +30,42 @@ public:
 
 private:
     using Key = std::pair<Collider2D*, Collider2D*>;
-    struct Pair {
-        ContactEvent last;  // the refs and what the touch looked like
-        int touching = 0;   // fixture pairs of the two colliders that touch
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
+        }
     };
+    struct Pair {
+        ContactEvent last;    // the refs and what the touch looked like
+        int touching = 0;     // fixture pairs of the two colliders that touch
+        bool heard = false;   // some behaviour on either side listens
+    };
+    // The behaviours of an object that may want contact calls, kept while the object
+    // keeps the same components.
+    struct Listeners {
+        Ref<GameObject> object;
+        std::uintptr_t signature = 0;  // of its component list
+        std::vector<Ref<Behaviour>> behaviours;
+    };
+    using PairMap = std::unordered_map<Key, Pair, KeyHash>;
     struct Change {
         Key key;
         bool wasTouching = false;
         bool began = false;
     };
 
-    std::vector<Change> apply(const std::vector<ContactEvent>& events, std::map<Key, Pair>& ended);
+    std::vector<Change> apply(const std::vector<ContactEvent>& events, PairMap& ended);
     void refreshStays(b2World& world);
+    bool heard(const ContactEvent& e);
+    const std::vector<Ref<Behaviour>>& listenersOn(GameObject& object);
+    void forgetDeadListeners();
     void send(Phase phase, const ContactEvent& e);
     void sendToSide(Phase phase, const ContactEvent& e, bool sideA);
     static void callBehaviours(GameObject& receiver, const std::vector<Ref<Behaviour>>& targets, Phase phase,
                                bool sensor, const Collision2D& collision, Collider2D* other);
 
-    std::map<Key, Pair> pairs_;
+    PairMap pairs_;
+    std::unordered_map<GameObject*, Listeners> listeners_;
 };
 
 } // namespace eng

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kDegrees = 180.f / std::numbers::pi_v<float>;
 constexpr float kPoseTolerance = 1e-6f;
-constexpr float kMinimumArea = 1e-6f;
+constexpr float kMinimumArea = b2_linearSlop * b2_linearSlop;
 constexpr float kMinimumLength = 0.5f * b2_linearSlop;
 
 std::vector<PhysicsWorld2D*>& allWorlds() {
@@ -56,6 +56,18 @@ bool has(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) {
 bool differs(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) > kPoseTolerance || std::fabs(a.y - b.y) > kPoseTolerance; }
 // Angles differ by more than the tolerance, whole turns aside.
 bool differs(float a, float b) { return std::fabs(std::remainder(a - b, 2 * std::numbers::pi_v<float>)) > kPoseTolerance; }
+
+// Box2D welds corners closer than half its slop and cannot build a polygon that
+// ends up with fewer than three; such a piece is left out.
+bool usablePolygon(const std::vector<b2Vec2>& corners) {
+    float twiceArea = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        twiceArea += b2Cross(corners[i], corners[(i + 1) % corners.size()]);
+        for (std::size_t j = i + 1; j < corners.size(); ++j)
+            if (b2DistanceSquared(corners[i], corners[j]) < b2_linearSlop * b2_linearSlop) return false;
+    }
+    return std::fabs(twiceArea) * 0.5f >= kMinimumArea;
+}
 
 uint16 categoryOf(int layer) { return static_cast<uint16>(1u << std::clamp(layer, 0, 15)); }
 
@@ -270,10 +282,7 @@ void PhysicsWorld2D::buildFixtures(Collider2D& c) {
         } else if (s.kind == ColliderShape::Kind::Polygon) {
             std::vector<b2Vec2> corners;
             for (Vec2 p : s.points) corners.push_back(toB2(toBody(p)));
-            float twiceArea = 0;
-            for (std::size_t i = 0; i < corners.size(); ++i)
-                twiceArea += b2Cross(corners[i], corners[(i + 1) % corners.size()]);
-            if (std::fabs(twiceArea) * 0.5f < kMinimumArea) continue;  // squashed flat by its scale
+            if (!usablePolygon(corners)) continue;  // squashed flat or tiny by its scale
             b2PolygonShape polygon;
             polygon.Set(corners.data(), static_cast<int32>(corners.size()));
             add(polygon);
@@ -346,6 +355,7 @@ void PhysicsWorld2D::syncCollider(Collider2D& c) {
 }
 
 void PhysicsWorld2D::step(float seconds) {
+    if (!(seconds > 0)) return;
     sync();
     beforeStep(seconds);
     b2world_->Step(seconds, kVelocityIterations, kPositionIterations);

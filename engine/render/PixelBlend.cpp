@@ -62,9 +62,10 @@ void blendRow(const std::uint32_t* src, std::uint32_t* dst, int count) {
 
 } // namespace
 
-void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y) {
-    int left = std::max(0, x), top = std::max(0, y);
-    int right = std::min(target->w, x + source->w), bottom = std::min(target->h, y + source->h);
+void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y, const SDL_Rect& clip) {
+    int left = std::max({0, x, clip.x}), top = std::max({0, y, clip.y});
+    int right = std::min({target->w, x + source->w, clip.x + clip.w});
+    int bottom = std::min({target->h, y + source->h, clip.y + clip.h});
     if (right <= left || bottom <= top) return;
     for (int row = top; row < bottom; ++row) {
         auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source->pixels) +

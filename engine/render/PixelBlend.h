@@ -4,7 +4,7 @@
 namespace eng {
 
 // Draws an ARGB8888 image with its alpha over an opaque ARGB8888 surface at (x, y)
-// (top-left origin), clipped to the surface; four pixels at a time.
-void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y);
+// (top-left origin), clipped to `clip` and the surface; four pixels at a time.
+void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y, const SDL_Rect& clip);
 
 } // namespace eng

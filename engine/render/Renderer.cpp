@@ -14,10 +14,44 @@ namespace {
 
 unsigned nextRendererId = 1;
 constexpr float kAlignTolerance = 0.01f;
+// Redrawing more than this share of the screen piecewise gains nothing.
+constexpr double kWholeFrameShare = 0.6;
+const SDL_Rect kScreen{0, 0, Renderer::kWidth, Renderer::kHeight};
 
 SDL_Color sdlColor(Color c) { return {c.r8(), c.g8(), c.b8(), c.a8()}; }
 
 bool near(float a, float b) { return std::fabs(a - b) < kAlignTolerance; }
+
+bool upright(const std::array<Vec2, 4>& c) {
+    return near(c[0].x, c[1].x) && near(c[2].x, c[3].x) && near(c[0].y, c[3].y) && near(c[1].y, c[2].y);
+}
+
+Vec2 toFrame(Vec2 screen) { return {screen.x, float(Renderer::kHeight) - screen.y}; }
+
+template <class Points>
+SDL_Rect boundsOf(const Points& points) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec2 p : points) {
+        Vec2 f = toFrame(p);
+        x0 = std::min(x0, f.x);
+        y0 = std::min(y0, f.y);
+        x1 = std::max(x1, f.x);
+        y1 = std::max(y1, f.y);
+    }
+    // A pixel of margin for rounding and filtering.
+    SDL_Rect r{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, 0, 0};
+    r.w = int(std::ceil(x1)) + 1 - r.x;
+    r.h = int(std::ceil(y1)) + 1 - r.y;
+    SDL_Rect clipped;
+    if (!SDL_IntersectRect(&r, &kScreen, &clipped)) return {0, 0, 0, 0};
+    return clipped;
+}
+
+void grow(SDL_Rect& area, const SDL_Rect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    if (area.w <= 0 || area.h <= 0) area = r;
+    else SDL_UnionRect(&area, &r, &area);
+}
 
 } // namespace
 
@@ -37,6 +71,8 @@ Renderer::Renderer() : lifeline_(std::make_shared<RendererLifeline>()), id_(next
 }
 
 Renderer::~Renderer() {
+    commands_.clear();
+    lastCommands_.clear();
     sprites_.clear();
     lifeline_->alive = false;
     if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -45,54 +81,143 @@ Renderer::~Renderer() {
 
 SDL_Vertex Renderer::vertex(Vec2 screen, Color color, Vec2 uv) {
     SDL_Vertex v;
-    v.position = {screen.x, float(kHeight) - screen.y};
+    Vec2 f = toFrame(screen);
+    v.position = {f.x, f.y};
     v.color = sdlColor(color);
     v.tex_coord = {uv.x, uv.y};
     return v;
 }
 
+// ---- recording ----
+
 void Renderer::beginFrame(Color clear) {
-    drawCalls_ = 0;
-    if (!sdl_) return;
-    SDL_SetRenderDrawColor(sdl_, clear.r8(), clear.g8(), clear.b8(), 255);
-    SDL_RenderClear(sdl_);
+    std::swap(lastCommands_, commands_);
+    commands_.clear();
+    clear_ = clear;
+    sprites_.trim();
+}
+
+void Renderer::record(DrawCommand command) {
+    if (command.bounds.w <= 0 || command.bounds.h <= 0) return;
+    commands_.push_back(std::move(command));
 }
 
 void Renderer::fillTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color) {
     if (!sdl_ || indices.size() < 3 || color.a <= 0) return;
-    vertices_.clear();
-    for (Vec2 p : points) vertices_.push_back(vertex(p, color, {0, 0}));
-    SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), int(vertices_.size()), indices.data(), int(indices.size()));
-    ++drawCalls_;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Triangles;
+    c.color = color;
+    c.points.assign(points.begin(), points.end());
+    c.indices.assign(indices.begin(), indices.end());
+    c.bounds = boundsOf(c.points);
+    record(std::move(c));
 }
 
 void Renderer::fillQuad(const std::array<Vec2, 4>& corners, Color color) {
     if (!sdl_ || color.a <= 0) return;
-    const auto& [ll, ul, ur, lr] = corners;
-    if (near(ll.x, ul.x) && near(ur.x, lr.x) && near(ll.y, lr.y) && near(ul.y, ur.y)) {
-        float left = std::min(ll.x, lr.x), right = std::max(ll.x, lr.x);
-        float bottom = std::min(ll.y, ul.y), top = std::max(ll.y, ul.y);
-        SDL_FRect r{left, float(kHeight) - top, right - left, top - bottom};
-        SDL_SetRenderDrawColor(sdl_, color.r8(), color.g8(), color.b8(), color.a8());
-        SDL_SetRenderDrawBlendMode(sdl_, color.a8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderFillRectF(sdl_, &r);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-        ++drawCalls_;
-        return;
-    }
-    const Vec2 points[4] = {ll, ul, ur, lr};
-    const int quad[6] = {0, 1, 2, 0, 2, 3};
-    fillTriangles(points, quad, color);
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.color = color;
+    c.corners = corners;
+    c.bounds = boundsOf(corners);
+    record(std::move(c));
 }
 
 void Renderer::drawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Color tint) {
     if (!sdl_ || !texture || tint.a <= 0) return;
-    plainTint_ = tint.r8() == 255 && tint.g8() == 255 && tint.b8() == 255 && tint.a8() == 255;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Texture;
+    c.color = tint;
+    c.corners = corners;
+    c.texture = &texture;
+    c.textureSerial = texture.serial();
+    c.bounds = boundsOf(corners);
+    record(std::move(c));
+}
+
+// ---- drawing ----
+
+SDL_Rect Renderer::changedArea() const {
+    SDL_Rect area{0, 0, 0, 0};
+    std::size_t n = std::max(commands_.size(), lastCommands_.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i >= lastCommands_.size()) grow(area, commands_[i].bounds);
+        else if (i >= commands_.size()) grow(area, lastCommands_[i].bounds);
+        else if (!commands_[i].looksLike(lastCommands_[i])) {
+            grow(area, commands_[i].bounds);
+            grow(area, lastCommands_[i].bounds);
+        }
+    }
+    return area;
+}
+
+void Renderer::endFrame() {
+    if (!sdl_) return;
+    SDL_Rect area = kScreen;
+    if (frameValid_ && clear_ == lastClear_) {
+        area = changedArea();
+        if (double(area.w) * area.h > kWholeFrameShare * kWidth * kHeight) area = kScreen;
+    }
+    redraw(area);
+    lastClear_ = clear_;
+    frameValid_ = true;
+    present();
+}
+
+void Renderer::redraw(const SDL_Rect& area) {
+    pixelsRedrawn_ = (long long)std::max(0, area.w) * std::max(0, area.h);
+    if (pixelsRedrawn_ == 0) return;
+    bool whole = area.w == kWidth && area.h == kHeight;
+    SDL_RenderSetClipRect(sdl_, whole ? nullptr : &area);
+    SDL_SetRenderDrawColor(sdl_, clear_.r8(), clear_.g8(), clear_.b8(), 255);
+    SDL_RenderClear(sdl_);  // the clip rectangle only
+    for (const DrawCommand& c : commands_)
+        if (SDL_HasIntersection(&c.bounds, &area)) replay(c, area);
+    SDL_RenderFlush(sdl_);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+void Renderer::replay(const DrawCommand& c, const SDL_Rect& clip) {
+    switch (c.kind) {
+    case DrawCommand::Kind::Fill: replayFill(c); break;
+    case DrawCommand::Kind::Triangles: replayTriangles(c); break;
+    case DrawCommand::Kind::Texture: replayTexture(c, clip); break;
+    }
+}
+
+void Renderer::replayFill(const DrawCommand& c) {
+    if (!upright(c.corners)) {
+        const int quad[6] = {0, 1, 2, 0, 2, 3};
+        DrawCommand t;
+        t.color = c.color;
+        t.points.assign(c.corners.begin(), c.corners.end());
+        t.indices.assign(quad, quad + 6);
+        replayTriangles(t);
+        return;
+    }
+    const auto& [ll, ul, ur, lr] = c.corners;
+    float left = std::min(ll.x, lr.x), right = std::max(ll.x, lr.x);
+    float bottom = std::min(ll.y, ul.y), top = std::max(ll.y, ul.y);
+    SDL_FRect r{left, float(kHeight) - top, right - left, top - bottom};
+    SDL_SetRenderDrawColor(sdl_, c.color.r8(), c.color.g8(), c.color.b8(), c.color.a8());
+    SDL_SetRenderDrawBlendMode(sdl_, c.color.a8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRectF(sdl_, &r);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::replayTriangles(const DrawCommand& c) {
+    vertices_.clear();
+    for (Vec2 p : c.points) vertices_.push_back(vertex(p, c.color, {0, 0}));
+    SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), int(vertices_.size()), c.indices.data(), int(c.indices.size()));
+}
+
+void Renderer::replayTexture(const DrawCommand& c, const SDL_Rect& clip) {
+    const Texture& texture = *c.texture;
+    const Color tint = c.color;
     SDL_SetTextureColorMod(texture.sdl(), tint.r8(), tint.g8(), tint.b8());
     SDL_SetTextureAlphaMod(texture.sdl(), tint.a8());
-    ++drawCalls_;
-    if (drawAxisAligned(texture, corners)) return;
-    const auto& [ll, ul, ur, lr] = corners;
+    if (copyAxisAligned(c, clip)) return;
+    const auto& [ll, ul, ur, lr] = c.corners;
     Color white = Color::white();
     SDL_Vertex v[4] = {vertex(ul, white, {0, 0}), vertex(ur, white, {1, 0}), vertex(lr, white, {1, 1}),
                        vertex(ll, white, {0, 1})};
@@ -100,43 +225,38 @@ void Renderer::drawTexture(const Texture& texture, const std::array<Vec2, 4>& co
     SDL_RenderGeometry(sdl_, texture.sdl(), v, 4, quad, 6);
 }
 
-// The common case (no rotation): a plain blit, much faster than textured triangles.
-bool Renderer::drawAxisAligned(const Texture& texture, const std::array<Vec2, 4>& corners) {
-    const auto& [ll, ul, ur, lr] = corners;
-    if (!near(ll.x, ul.x) || !near(ur.x, lr.x) || !near(ll.y, lr.y) || !near(ul.y, ur.y)) return false;
+// The common case (no rotation): a copy, much faster than textured triangles; our own
+// blend when the image lands unscaled on whole pixels.
+bool Renderer::copyAxisAligned(const DrawCommand& c, const SDL_Rect& clip) {
+    if (!upright(c.corners)) return false;
+    const Texture& texture = *c.texture;
+    const auto& [ll, ul, ur, lr] = c.corners;
     float left = std::min(ul.x, ur.x), right = std::max(ul.x, ur.x);
     float bottom = std::min(ll.y, ul.y), top = std::max(ll.y, ul.y);
     if (right - left < 0.5f || top - bottom < 0.5f) return true;
     float width = right - left, height = top - bottom;
-    // Unscaled images land on whole pixels: a plain copy, and sharp.
-    if (std::fabs(width - float(texture.width())) < 0.5f && std::fabs(height - float(texture.height())) < 0.5f) {
+    bool unscaled = std::fabs(width - float(texture.width())) < 0.5f && std::fabs(height - float(texture.height())) < 0.5f;
+    if (unscaled) {
         width = float(texture.width());
         height = float(texture.height());
         left = std::round(left);
         top = std::round(top);
     }
     SDL_FRect dest{left, float(kHeight) - top, width, height};
-    bool unscaled = width == float(texture.width()) && height == float(texture.height());
-    bool unflipped = ul.x <= ur.x && ul.y >= ll.y;
-    if (unscaled && unflipped && texture.pixels() && plainTint_) {
-        SDL_RenderFlush(sdl_);  // keeps the order with what SDL still has queued
-        blendOver(texture.pixels(), surface_, int(dest.x), int(dest.y));
-        return true;
-    }
     int flip = SDL_FLIP_NONE;
     if (ul.x > ur.x) flip |= SDL_FLIP_HORIZONTAL;
     if (ul.y < ll.y) flip |= SDL_FLIP_VERTICAL;
+    bool plainTint = c.color.r8() == 255 && c.color.g8() == 255 && c.color.b8() == 255 && c.color.a8() == 255;
+    if (unscaled && flip == SDL_FLIP_NONE && plainTint && texture.pixels()) {
+        SDL_RenderFlush(sdl_);  // keeps the order with what SDL still has queued
+        blendOver(texture.pixels(), surface_, int(dest.x), int(dest.y), clip);
+        return true;
+    }
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(sdl_, texture.sdl(), nullptr, &dest);
     else
         SDL_RenderCopyExF(sdl_, texture.sdl(), nullptr, &dest, 0, nullptr, SDL_RendererFlip(flip));
     return true;
-}
-
-void Renderer::endFrame() {
-    if (!sdl_) return;
-    SDL_RenderFlush(sdl_);
-    present();
 }
 
 Texture Renderer::createTexture(SDL_Surface* surface) {
@@ -153,11 +273,10 @@ Texture Renderer::createTexture(SDL_Surface* surface) {
 }
 
 bool Renderer::savePng(const std::filesystem::path& file) {
-    if (!surface_) {
+    if (!surface_ || !frameValid_) {
         Log::error("screenshot: nothing has been drawn");
         return false;
     }
-    if (sdl_) SDL_RenderFlush(sdl_);
     if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
         Log::error("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
         return false;

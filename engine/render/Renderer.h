@@ -2,6 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/ScreenCapture.h"
 #include "engine/core/Vector.h"
+#include "engine/render/DrawCommand.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
 
@@ -21,6 +22,9 @@ namespace eng {
 // the reference screen. Backends differ only in what happens to the finished frame
 // (present): the window backend shows it letterboxed, the headless one keeps it. So a
 // screenshot is exactly what the window shows.
+// A frame is recorded first and drawn at endFrame: only the part of the screen where
+// something differs from the last frame is drawn again (all of it when much changed),
+// so a still screen costs next to nothing.
 // All coordinates are reference-screen pixels, origin bottom left, y up.
 class Renderer : public ScreenCapture {
 public:
@@ -49,7 +53,11 @@ public:
     Texture createTexture(SDL_Surface* surface);
     SpriteLibrary& sprites() { return sprites_; }
     SDL_Surface* frame() const { return surface_; }
-    std::size_t drawCallsThisFrame() const { return drawCalls_; }
+    std::size_t drawCallsThisFrame() const { return commands_.size(); }
+    // Pixels drawn again by the last frame (0 when nothing changed).
+    long long pixelsRedrawnLastFrame() const { return pixelsRedrawn_; }
+    // The next frame is drawn whole.
+    void invalidate() { frameValid_ = false; }
 
     bool savePng(const std::filesystem::path& file) override;
 
@@ -61,15 +69,24 @@ protected:
     static SDL_Vertex vertex(Vec2 screen, Color color, Vec2 uv);
 
 private:
-    bool drawAxisAligned(const Texture& texture, const std::array<Vec2, 4>& corners);
+    void record(DrawCommand command);
+    void replay(const DrawCommand& command, const SDL_Rect& clip);
+    void replayFill(const DrawCommand& command);
+    void replayTriangles(const DrawCommand& command);
+    void replayTexture(const DrawCommand& command, const SDL_Rect& clip);
+    bool copyAxisAligned(const DrawCommand& command, const SDL_Rect& clip);
+    void redraw(const SDL_Rect& area);
+    SDL_Rect changedArea() const;
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::shared_ptr<RendererLifeline> lifeline_;
     SpriteLibrary sprites_;
     unsigned id_;
-    std::size_t drawCalls_ = 0;
-    bool plainTint_ = false;
+    std::vector<DrawCommand> commands_, lastCommands_;
+    Color clear_, lastClear_;
+    bool frameValid_ = false;
+    long long pixelsRedrawn_ = 0;
     std::vector<SDL_Vertex> vertices_;
 };
 

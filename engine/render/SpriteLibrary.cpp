@@ -76,6 +76,7 @@ SurfacePtr colouredMask(SDL_Surface* mask, Color color) {
 
 void SpriteLibrary::clear() {
     shapes_.clear();
+    masks_.clear();
     emoji_.clear();
     images_.clear();
 }
@@ -126,30 +127,32 @@ const Texture* SpriteLibrary::image(const std::string& name) {
 
 namespace eng {
 
+void SpriteLibrary::trim() {
+    if (shapes_.size() > kMostShapes) shapes_.clear();
+    if (masks_.size() > kMostShapes) masks_.clear();
+}
+
 const ShapeTextures* SpriteLibrary::shape(const Sprite& sprite, Vec2 localSize, Vec2 pixels, bool withFill, Color fill,
                                          Color outline) {
     if (!renderer_ || pixels.x < 1 || pixels.y < 1 || pixels.x > kLargestMask || pixels.y > kLargestMask) return nullptr;
     int w = int(pixels.x), h = int(pixels.y);
-    std::string key = sprite.toJson().dump() + '|' + std::to_string(localSize.x) + 'x' + std::to_string(localSize.y) +
-                      '|' + std::to_string(w) + 'x' + std::to_string(h) + (withFill ? "|f" : "|o");
-    auto it = shapes_.find(key);
-    if (it == shapes_.end()) {
-        if (shapes_.size() >= kMostShapes) shapes_.clear();
-        ShapeTextures made;
-        if (withFill) made.fillMask = ShapeRasterizer::fillMask(sprite, localSize, w, h);
-        made.outlineMask = ShapeRasterizer::outlineMask(sprite, localSize, w, h);
-        it = shapes_.emplace(key, std::move(made)).first;
+    std::string maskKey = sprite.toJson().dump() + '|' + std::to_string(localSize.x) + 'x' +
+                          std::to_string(localSize.y) + '|' + std::to_string(w) + 'x' + std::to_string(h) +
+                          (withFill ? "|f" : "|o");
+    std::string key = maskKey + '|' + std::to_string(packedColor(fill)) + '|' + std::to_string(packedColor(outline));
+    if (auto it = shapes_.find(key); it != shapes_.end()) return &it->second;
+    auto mask = masks_.find(maskKey);
+    if (mask == masks_.end()) {
+        ShapeMasks made;
+        if (withFill) made.fill = ShapeRasterizer::fillMask(sprite, localSize, w, h);
+        made.outline = ShapeRasterizer::outlineMask(sprite, localSize, w, h);
+        mask = masks_.emplace(maskKey, std::move(made)).first;
     }
-    ShapeTextures& t = it->second;
-    if (t.fillMask && (!t.fill || t.fillColor != packedColor(fill))) {
-        t.fill = renderer_->createTexture(colouredMask(t.fillMask.get(), fill).get());
-        t.fillColor = packedColor(fill);
-    }
-    if (t.outlineMask && (!t.outline || t.outlineColor != packedColor(outline))) {
-        t.outline = renderer_->createTexture(colouredMask(t.outlineMask.get(), outline).get());
-        t.outlineColor = packedColor(outline);
-    }
-    return &t;
+    ShapeTextures t;
+    if (mask->second.fill) t.fill = renderer_->createTexture(colouredMask(mask->second.fill.get(), fill).get());
+    if (mask->second.outline)
+        t.outline = renderer_->createTexture(colouredMask(mask->second.outline.get(), outline).get());
+    return &shapes_.emplace(key, std::move(t)).first->second;
 }
 
 } // namespace eng

@@ -15,12 +15,10 @@ namespace eng {
 class Renderer;
 struct Sprite;
 
-// The two masks of a vector shape at one drawn size, and textures of them in the
-// colours last asked for (colours are baked in: plain copies draw fastest).
+// A vector shape at one drawn size in one pair of colours (baked in: plain copies
+// draw fastest).
 struct ShapeTextures {
-    SurfacePtr fillMask, outlineMask;
     Texture fill, outline;
-    std::uint32_t fillColor = 0, outlineColor = 0;
 };
 
 // The textures of one renderer for emoji glyphs (one per glyph and drawn size) and for
@@ -29,6 +27,9 @@ class SpriteLibrary {
 public:
     void attach(Renderer& renderer) { renderer_ = &renderer; }
     void clear();
+    // Drops shapes beyond the cache's bound; only between frames (a frame's recorded
+    // drawing points at its textures).
+    void trim();
 
     // The glyph drawn about `pixelHeight` tall (sizes are bucketed to keep the cache
     // small); null when no emoji font is available.
@@ -51,6 +52,10 @@ private:
     Renderer* renderer_ = nullptr;
     std::map<std::pair<std::string, int>, Texture> emoji_;
     std::map<std::string, Texture> images_;
+    struct ShapeMasks {
+        SurfacePtr fill, outline;
+    };
+    std::map<std::string, ShapeMasks> masks_;
     std::map<std::string, ShapeTextures> shapes_;
 };
 

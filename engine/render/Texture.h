@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/SurfacePtr.h"
 
+#include <cstdint>
 #include <memory>
 
 
@@ -29,6 +30,8 @@ public:
     const SDL_Surface* pixels() const { return pixels_.get(); }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Unique among every texture ever made (frames compare it to spot changes).
+    std::uint64_t serial() const { return serial_; }
     explicit operator bool() const { return texture_ && lifeline_ && lifeline_->alive; }
 
 private:
@@ -37,6 +40,7 @@ private:
     int width_ = 0, height_ = 0;
     std::shared_ptr<RendererLifeline> lifeline_;
     SurfacePtr pixels_;
+    std::uint64_t serial_ = 0;
 };
 
 } // namespace eng

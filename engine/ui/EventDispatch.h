@@ -33,9 +33,14 @@ public:
     // The object itself or its nearest parent that has the handler; null if none.
     template <class Handler>
     static GameObject* findUp(GameObject* start) {
-        for (GameObject* o = start; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        for (GameObject* o = start; o; o = parentOf(*o))
             if (handles<Handler>(*o)) return o;
         return nullptr;
+    }
+
+    static GameObject* parentOf(const GameObject& o) {
+        Transform* parent = o.transform().parent();
+        return parent ? &parent->gameObject() : nullptr;
     }
 
     // Calls every handler of the object; false if it has none.

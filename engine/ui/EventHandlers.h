@@ -62,6 +62,12 @@ public:
     virtual void OnDrop(PointerEventData& event) = 0;
 };
 
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& event) = 0;
+};
+
 class ISelectHandler {
 public:
     virtual ~ISelectHandler() = default;

@@ -53,8 +53,16 @@ void EventSystem::dispatchEvents(World& world) {
     std::erase_if(pointers_, [&](const auto& entry) {
         return !seen.count(entry.first) && entry.first != InputDevice::kPrimaryFinger;
     });
+    if (Input::mouseScrollDelta() != Vec2{}) scroll(Input::mouseScrollDelta());
     colliderEvents_->dispatch(world, Input::pointerPressed(), Input::pointerHeld(), Input::pointerReleased(),
                               Input::pointerPosition());
+}
+
+void EventSystem::scroll(Vec2 notches) {
+    PointerState& p = pointers_[InputDevice::kPrimaryFinger];
+    p.data.scrollDelta = notches;
+    EventDispatch::executeUp<IScrollHandler>(topHit(p.data.position), [&](IScrollHandler& h) { h.OnScroll(p.data); });
+    p.data.scrollDelta = {};
 }
 
 void EventSystem::sceneLoaded(World&) {
@@ -71,12 +79,14 @@ void EventSystem::processTouch(const Touch& touch) {
     switch (touch.phase) {
     case TouchPhase::Began: press(p, hit); break;
     case TouchPhase::Moved:
-    case TouchPhase::Stationary: move(p, hit); break;
+    case TouchPhase::Stationary: move(p); break;
     case TouchPhase::Ended:
     case TouchPhase::Canceled:
-        move(p, hit);
+        move(p);
         release(p, topHit(touch.position, p.data.dragging ? p.data.pointerDrag.get() : nullptr),
                 touch.phase == TouchPhase::Canceled);
+        // A lifted finger is over nothing any more; the mouse still hovers.
+        if (touch.fingerId != InputDevice::kPrimaryFinger) updateEnter(p, nullptr);
         break;
     }
 }
@@ -92,12 +102,12 @@ void EventSystem::updateEnter(PointerState& p, GameObject* hit) {
     GameObject* old = p.data.pointerEnter.get();
     if (old == hit) return;
     // Exit the old object and those of its parents the pointer has left; enter the new.
-    for (GameObject* o = old; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+    for (GameObject* o = old; o; o = EventDispatch::parentOf(*o)) {
         if (hit && isWithin(*hit, *o)) break;
         EventDispatch::execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(p.data); });
     }
     p.data.pointerEnter = hit;
-    for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+    for (GameObject* o = hit; o; o = EventDispatch::parentOf(*o)) {
         if (old && isWithin(*old, *o)) break;
         EventDispatch::execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p.data); });
     }
@@ -121,7 +131,7 @@ void EventSystem::press(PointerState& p, GameObject* hit) {
     d.pointerDrag = EventDispatch::findUp<IDragHandler>(hit);
 }
 
-void EventSystem::move(PointerState& p, GameObject*) {
+void EventSystem::move(PointerState& p) {
     if (!p.down) return;
     PointerEventData& d = p.data;
     beginDragIfFar(p);
@@ -171,7 +181,7 @@ void EventSystem::release(PointerState& p, GameObject* hit, bool canceled) {
 
 void EventSystem::selectFrom(GameObject* hit) {
     GameObject* chosen = nullptr;
-    for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+    for (GameObject* o = hit; o; o = EventDispatch::parentOf(*o)) {
         auto selectables = EventDispatch::handlersOn<Selectable>(*o);
         if (selectables.empty()) continue;
         if (selectables.front()->IsInteractable()) chosen = o;

@@ -64,9 +64,10 @@ private:
 
     void processTouch(const Touch& touch);
     void processHover(Vec2 position);
+    void scroll(Vec2 notches);
     void updateEnter(PointerState& p, GameObject* hit);
     void press(PointerState& p, GameObject* hit);
-    void move(PointerState& p, GameObject* hit);
+    void move(PointerState& p);
     void release(PointerState& p, GameObject* hit, bool canceled);
     void beginDragIfFar(PointerState& p);
     void selectFrom(GameObject* hit);

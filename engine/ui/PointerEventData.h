@@ -13,6 +13,8 @@ struct PointerEventData {
     // Movement since the previous event sent for this pointer.
     Vec2 delta;
     Vec2 pressPosition;
+    // Mouse wheel notches of this frame (up and right are positive).
+    Vec2 scrollDelta;
     // The topmost raycast target under the pointer.
     Ref<GameObject> pointerEnter;
     // The object that took the press, and the one the pointer went down on.

@@ -4,13 +4,15 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace eng {
 
 EventSystem::Raycaster PointerTargets::raycaster() {
     return [](World& world, Vec2 point) {
         std::vector<GameObject*> hits;
-        for (Graphic* g : Graphic::raycastAll(world, point)) hits.push_back(&g->gameObject());
+        for (Graphic* g : Graphic::raycastAll(world, point))
+            if (RectMask2D::passes(g->gameObject(), point)) hits.push_back(&g->gameObject());
         return hits;
     };
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
 
 namespace eng {
@@ -13,6 +14,8 @@ public:
     static Vec2 screenToLocal(const RectTransform& rect, Vec2 screenPoint);
     // Screen pixels per unit of the rectangle along x and y.
     static Vec2 pixelsPerUnit(const RectTransform& rect);
+    // The rectangle as drawn on the screen (the box around it when turned).
+    static Rect screenRect(const RectTransform& rect);
     // A movement in screen pixels as a movement in the rectangle's own units.
     static Vec2 screenDeltaToLocal(const RectTransform& rect, Vec2 screenDelta);
 };

@@ -125,6 +125,17 @@ void ScrollRect::OnDrag(PointerEventData& event) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+// The wheel turned up shows what lies above: the content goes down.
+void ScrollRect::OnScroll(PointerEventData& event) {
+    RectTransform* c = content.get();
+    if (!c || dragging_) return;
+    Vec2 notches = event.scrollDelta;
+    if (vertical && !horizontal) notches = {0, notches.y != 0 ? notches.y : -notches.x};
+    if (horizontal && !vertical) notches = {notches.x != 0 ? notches.x : -notches.y, 0};
+    c->anchoredPosition -= notches * scrollSensitivity;
+    clampContent();
+}
+
 ENGINE_REGISTER(ScrollRect, Behaviour) {
     type.field("content", &ScrollRect::content);
     type.field("viewport", &ScrollRect::viewport);
@@ -133,6 +144,7 @@ ENGINE_REGISTER(ScrollRect, Behaviour) {
     type.field("movementType", &ScrollRect::movementType);
     type.field("horizontalScrollbar", &ScrollRect::horizontalScrollbar);
     type.field("verticalScrollbar", &ScrollRect::verticalScrollbar);
+    type.field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     type.field("onValueChanged", &ScrollRect::onValueChanged);
     type.op("set_horizontalNormalizedPosition", &ScrollRect::setHorizontalNormalizedPosition);
     type.op("set_verticalNormalizedPosition", &ScrollRect::setVerticalNormalizedPosition);

@@ -14,7 +14,11 @@ enum class ScrollMovement { Unrestricted, Clamped };
 // A scroll view: dragging moves `content` (a child of `viewport`) inside the viewport,
 // and the scroll bars follow. Setting a scroll bar's value moves the content.
 // Normalised positions: 0 is the left / bottom end of the content, 1 the right / top.
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // this object's rectangle when empty
@@ -23,6 +27,7 @@ public:
     ScrollMovement movementType = ScrollMovement::Clamped;
     Ref<Scrollbar> horizontalScrollbar;
     Ref<Scrollbar> verticalScrollbar;
+    float scrollSensitivity = 60;  // content units per wheel notch
     EventList onValueChanged;
 
     float horizontalNormalizedPosition() const { return normalizedPosition(0); }
@@ -35,6 +40,7 @@ public:
     void OnBeginDrag(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
+    void OnScroll(PointerEventData& event) override;
 
 private:
     struct Bounds {

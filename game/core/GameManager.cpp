@@ -1,6 +1,5 @@
 #include "game/core/GameManager.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
@@ -218,6 +217,9 @@ ENGINE_REGISTER(GameManager, eng::Behaviour) {
     type.field("useCustomLevel", &GameManager::useCustomLevel);
     type.field("customLevel", &GameManager::customLevel);
     type.field("chaptercomplete_Panel", &GameManager::chaptercomplete_Panel);
+    type.field("increased", &GameManager::increased);
+    type.field("clearedrestart", &GameManager::clearedrestart);
+    type.field("doNothingOnTimeOut", &GameManager::doNothingOnTimeOut);
     type.opNoArg("OnSubmitAnswer", &GameManager::OnSubmitAnswer);
     type.opWith<int>("OnSubmitAnswer", &GameManager::OnSubmitAnswer);
     type.op("LevelClear", &GameManager::LevelClear);

@@ -165,6 +165,11 @@ ENGINE_REGISTER(Level, eng::Behaviour) {
     type.field("_droppers", &Level::_droppers);
     type.field("allowedMoves", &Level::allowedMoves);
     type.field("allowLandscape", &Level::allowLandscape);
+    type.field("OnWinEventsDone", &Level::OnWinEventsDone);
+    type.field("triesAllowed", &Level::triesAllowed);
+    type.field("failOnTimeOut", &Level::failOnTimeOut);
+    type.field("showFailPanel", &Level::showFailPanel);
+    type.field("Hint", &Level::Hint);
     type.opNoArg("ReduceHeart", &Level::ReduceHeart);
     type.opNoArg("IncreaseMoves", &Level::IncreaseMoves);
     type.opNoArg("UpdateTries", &Level::UpdateTries);

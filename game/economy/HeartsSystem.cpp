@@ -192,6 +192,8 @@ ENGINE_REGISTER(HeartsSystem, eng::Behaviour) {
     type.field("ShowAdButton", &HeartsSystem::ShowAdButton);
     type.field("refillTime", &HeartsSystem::refillTime);
     type.field("saveTimeStep", &HeartsSystem::saveTimeStep);
+    type.field("currentTime", &HeartsSystem::currentTime);
+    type.field("refill", &HeartsSystem::refill);
     type.field("hearts", &HeartsSystem::hearts);
     type.field("noHealthText", &HeartsSystem::noHealthText);
     type.field("outOfHealthText", &HeartsSystem::outOfHealthText);

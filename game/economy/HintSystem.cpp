@@ -109,6 +109,8 @@ ENGINE_REGISTER(HintSystem, eng::Behaviour) {
     type.field("TimerText", &HintSystem::TimerText);
     type.field("refillTime", &HintSystem::refillTime);
     type.field("saveTimeStep", &HintSystem::saveTimeStep);
+    type.field("currentTime", &HintSystem::currentTime);
+    type.field("refill", &HintSystem::refill);
     type.op("HintUsed", &HintSystem::HintUsed);
     type.op("AdWatched", &HintSystem::AdWatched);
 }

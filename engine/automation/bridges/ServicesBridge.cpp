@@ -11,9 +11,10 @@ nlohmann::json valuesAsJson(const AnalyticsValues& values) {
     return out;
 }
 
-// The game creates its services after set-up; listen to each new one once.
+// The services of the application the automation listens to.
+Services* heard = nullptr;
+
 void followServices() {
-    static Services* heard = nullptr;
     Services* services = Services::current();
     if (services == heard) return;
     heard = services;
@@ -22,6 +23,9 @@ void followServices() {
         AutomationPorts::instance().analyticsEventSent(event.name, valuesAsJson(event.values));
     });
 }
+
+// The services end with the application; the next one's are new even at the same address.
+void forgetServices() { heard = nullptr; }
 
 std::optional<std::string> checkCode(std::string_view code) {
     if (languageFromCode(code) != Language::Unknown) return std::nullopt;
@@ -40,7 +44,7 @@ std::optional<std::string> setCode(std::string_view code) {
     AutomationPorts& ports = AutomationPorts::instance();
     ports.plugAnalytics();
     ports.plugLanguage(checkCode, setCode);
-    ports.addPoller(followServices);
+    ports.addConnection(followServices, forgetServices);
     return true;
 }();
 

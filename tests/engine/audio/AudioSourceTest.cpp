@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/UserPaths.h"
 #include "engine/core/World.h"
+#include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneError.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,33 @@ TEST_F(AudioSourceTest, UnknownOrEscapingSoundNamesAreErrorsAndPlayNothing) {
     EXPECT_EQ(clip.name, "click");
     FieldCodec<AudioClip>::read(nlohmann::json(nullptr), clip, reader);
     EXPECT_TRUE(clip.empty());
+}
+
+TEST_F(AudioSourceTest, SceneFilesSetUpMusicThatPlaysOnLoad) {
+    auto build = [&](const char* text) {
+        SceneBuilder builder(world, std::filesystem::temp_directory_path());
+        world.setBuilding(true);
+        try {
+            auto roots = builder.buildScene(nlohmann::json::parse(text), "audio.json");
+            world.setBuilding(false);
+            world.commitBuilt(roots);
+        } catch (...) {
+            world.setBuilding(false);
+            world.discardPending();
+            throw;
+        }
+    };
+    build(R"({"objects": [{"name": "BgMusic", "components": [
+        {"type": "AudioSource", "clip": "music", "loop": true, "volume": 0.5, "mute": true}]}]})");
+    auto* music = world.find("BgMusic")->getComponent<AudioSource>();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->mute());
+    EXPECT_FLOAT_EQ(music->volume(), 0.5f);
+
+    EXPECT_THROW(build(R"({"objects": [{"name": "Bad", "components": [
+        {"type": "AudioSource", "clip": "trumpet"}]}]})"), SceneError);
+    EXPECT_THROW(build(R"({"objects": [{"name": "Loud", "components": [
+        {"type": "AudioSource", "volume": 2}]}]})"), SceneError);
 }
 
 // A short WAV file of silence in a content folder of its own.

@@ -60,8 +60,10 @@ protected:
 
 TEST_F(AutomationLaunch, AScriptThatPassesExitsZeroAndTracesTheRun) {
     fs::path script = write("pass.txt", "frames 3\nscene MainMenu\nexpect-scene MainMenu\n");
-    GameRun run = game("--script " + quoted(script) + " --trace " + quoted(folder_ / "trace.jsonl"));
+    GameRun run = game("--script " + quoted(script) + " --trace " + quoted(folder_ / "trace.jsonl") +
+                       " --screenshot " + quoted(folder_ / "end.png"));
     EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(fs::exists(folder_ / "end.png"));
     std::vector<nlohmann::json> lines = trace();
     ASSERT_GE(lines.size(), 5u);
     // The first scene loads before the script runs, and the trace hears it.
@@ -70,6 +72,16 @@ TEST_F(AutomationLaunch, AScriptThatPassesExitsZeroAndTracesTheRun) {
     EXPECT_EQ(lines.back()["kind"], "script-end");
     EXPECT_EQ(lines.back()["exit"], 0);
     EXPECT_EQ(lines.back()["frame"], 4);
+}
+
+TEST_F(AutomationLaunch, ATraceWithoutAScriptRecordsThePlayedRun) {
+    GameRun run = game("--frames 3 --scene MainMenu --trace " + quoted(folder_ / "trace.jsonl"));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<nlohmann::json> lines = trace();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front()["kind"], "scene");
+    EXPECT_EQ(lines.front()["name"], "MainMenu");
+    EXPECT_EQ(lines.front()["frame"], 0);
 }
 
 TEST_F(AutomationLaunch, ABadLineExitsTwoBeforeAnythingRuns) {

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace automation_test {
@@ -66,6 +67,21 @@ TEST(Trace, RecordsWhatTheRunDidOneJsonObjectALine) {
     EXPECT_EQ(lines[9]["values"]["level"], 3);
     EXPECT_EQ(lines.back()["level"], 3);
     EXPECT_EQ(lines.back()["frame"], 3);  // the trace's own fields win
+}
+
+TEST(Trace, ALogLineOfAnotherThreadIsWrittenByTheMainThreadInItsNextFrame) {
+    AutomationStage stage;
+    std::filesystem::path file = stage.folder() / "trace.jsonl";
+    ASSERT_TRUE(eng::Trace::open(file, stage.world));
+    stage.world.step(1.f / 60.f);
+    std::thread([] { eng::Log::info("from a worker"); }).join();
+    EXPECT_TRUE(readTrace(file).empty());
+    stage.world.step(1.f / 60.f);
+    eng::Trace::close();
+    std::vector<nlohmann::json> lines = readTrace(file);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["text"], "from a worker");
+    EXPECT_EQ(lines[0]["frame"], 2);
 }
 
 TEST(Trace, AFileThatCannotBeWrittenIsAnErrorAndRecordsNothing) {

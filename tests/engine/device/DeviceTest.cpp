@@ -1,3 +1,4 @@
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/LinkPolicy.h"
@@ -86,6 +87,13 @@ TEST_F(DeviceTest, VibrationWithoutAMotorShakesThroughTheHook) {
     EXPECT_EQ(Device::vibrationCount(), before + 2);
     ASSERT_EQ(shakes.size(), 2u);
     EXPECT_FLOAT_EQ(shakes[0], Device::kVibrationSeconds);
+}
+
+TEST_F(DeviceTest, QuitAsksTheRunningApplicationToStop) {
+    Application app(AppConfig{"device-test", "device test", {}});
+    EXPECT_FALSE(app.quitRequested());
+    Device::quit();
+    EXPECT_TRUE(app.quitRequested());
 }
 
 } // namespace

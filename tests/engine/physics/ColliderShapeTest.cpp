@@ -104,6 +104,18 @@ TEST_F(ColliderShapeTest, ScaleOffsetAndRotationShapeTheCollider) {
     EXPECT_TRUE(Physics2D::overlapPoint({2.9f, 0})) << "the larger scale sizes a circle";
 }
 
+TEST_F(ColliderShapeTest, ShapesSquashedToNothingLeaveTheSimulationUntilScaledBack) {
+    GameObject* o = staticBox("Box", {0, 0}, {1, 1});
+    for (Vec3 squash : {Vec3{0.001f, 1, 1}, Vec3{0, 0, 1}, Vec3{0.002f, 0.002f, 1}}) {
+        o->transform().setLocalScale(squash);
+        EXPECT_FALSE(Physics2D::overlapPoint({0, 0.4f}));
+        frames(1);
+    }
+    o->transform().setLocalScale({-2, 1, 1});  // mirrored
+    EXPECT_TRUE(Physics2D::overlapPoint({0.9f, 0.4f}));
+    EXPECT_FALSE(Physics2D::overlapPoint({1.1f, 0}));
+}
+
 TEST_F(ColliderShapeTest, ChangingABodyTypeOrAddingABodyLaterReattachesColliders) {
     GameObject* o = staticBox("Crate", {0, 5}, {1, 1});
     frames(5);

@@ -94,6 +94,22 @@ TEST_F(ContactEventTest, SwitchingAColliderOffEndsItsContacts) {
     EXPECT_LT(ball->transform().position().y, 0);  // falls through where the ground was
 }
 
+TEST_F(ContactEventTest, BehavioursAddedOrReplacedDuringAContactHearTheRest) {
+    GameObject* ball = dynamicBall("Ball", {0, 1.2f});
+    frames(20);
+    auto* late = ball->addComponent<ContactLog>();
+    frames(2);
+    EXPECT_EQ(late->folded(), std::vector<std::string>{"Stay:Ground"});
+
+    // Swapped within one frame: the old one goes at the end of the frame, the new one
+    // (perhaps at the same address) takes over.
+    world.destroy(late);
+    std::vector<std::string> order;
+    ball->addComponent<ContactLog>()->shared = &order;
+    frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"Ball Stay:Ground", "Ball Stay:Ground"}));
+}
+
 // Destroys its own object on the first contact call it gets.
 class SelfDestroyer : public ContactLog {
 public:

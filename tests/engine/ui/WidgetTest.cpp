@@ -1,6 +1,8 @@
 #include "UiTestSupport.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -84,6 +86,67 @@ TEST_F(ScrollFixture, SettingTheBarsValueScrollsTheContent) {
     EXPECT_NEAR(bar->handleRect->anchorMin.y, 0.25f * (1 - bar->size()), 1e-5f);
     bar->setValue(7);
     EXPECT_FLOAT_EQ(bar->value(), 1);
+}
+
+TEST_F(ScrollFixture, TheMouseWheelScrollsTheViewUnderThePointer) {
+    device.moveTo({540, 960});
+    device.scroll({0, -2});  // down two notches: the content goes up
+    frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 200 + 2 * scroll->scrollSensitivity);
+    device.moveTo({100, 100});
+    device.scroll({0, -2});  // not over the view
+    frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 200 + 2 * scroll->scrollSensitivity);
+    device.moveTo({540, 960});
+    device.scroll({0, 50});  // up, past the top
+    frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 200);
+}
+
+TEST_F(ScrollFixture, DraggingFromAButtonInTheListScrollsAndIsNoClick) {
+    eng::GameObject* item = box("Item", {540, 1100}, {300, 80}, &content->gameObject().transform());
+    auto* button = item->addComponent<eng::Button>();
+    int clicks = 0;
+    button->addListener([&] { ++clicks; });
+    Vec2 start = static_cast<eng::RectTransform&>(item->transform()).position().xy();
+    ASSERT_EQ(events.objectUnder(start), item);
+    device.press(start);
+    frame();
+    EXPECT_EQ(button->state(), eng::Selectable::State::Pressed);
+    for (float dy : {50.f, 100.f, 200.f}) {
+        device.moveTo(start + Vec2{0, dy});
+        frame();
+        EXPECT_NE(button->state(), eng::Selectable::State::Pressed);  // a drag lets go of the button
+    }
+    device.release();
+    frame();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 400);
+    tap(static_cast<eng::RectTransform&>(item->transform()).position().xy());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollFixture, ItemsScrolledOutOfTheMaskedViewCannotBePressed) {
+    content->gameObject().transform().parent()->gameObject().addComponent<eng::RectMask2D>();
+    // The last item of the column, 1300 below the content's top: out of sight at first.
+    eng::GameObject* item = box("Last", {540, 960}, {400, 100}, &content->gameObject().transform());
+    auto& rect = static_cast<eng::RectTransform&>(item->transform());
+    rect.anchorMin = rect.anchorMax = {0.5f, 1};
+    rect.anchoredPosition = {0, -1350};
+    int clicks = 0;
+    item->addComponent<eng::Button>()->addListener([&] { ++clicks; });
+    frame();
+    Vec2 itemOnScreen = static_cast<eng::RectTransform&>(item->transform()).position().xy();
+    ASSERT_LT(itemOnScreen.y, 760);  // below the view
+    tap(itemOnScreen);
+    EXPECT_EQ(clicks, 0);
+
+    bar->setValue(0);
+    frame();
+    itemOnScreen = static_cast<eng::RectTransform&>(item->transform()).position().xy();
+    ASSERT_GT(itemOnScreen.y, 760);
+    tap(itemOnScreen);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiFixture, DropdownListsItsOptionsAndShowsTheChosenOne) {

@@ -21,6 +21,15 @@ TEST(GameManagerStart, PlaysTheStoredLevelAndAnnouncesIt) {
     EXPECT_EQ(valueOf(scene.events[0], "Level Started"), 5);
 }
 
+TEST(GameManagerStart, StoredHundredPlaysAndStoresARandomLevel) {
+    ChapterOneScene scene;
+    scene.start(100);
+    const int index = GameManager::CurrentLevel();
+    EXPECT_GE(index, 0);
+    EXPECT_LE(index, 99);
+    EXPECT_EQ(scene.manager->level.get(), scene.levels[index]);
+}
+
 TEST(GameManagerStart, StoredLevelOutsideTheChapterIsReportedAndKeptInRange) {
     ChapterOneScene scene;
     scene.start(250);

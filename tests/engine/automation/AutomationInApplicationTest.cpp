@@ -1,6 +1,6 @@
 // The automation inside a set-up application: `click` and `tap` reach a real button
-// through the simulated device, the input system and the UI event system, and
-// `screenshot` gets the renderer's frame.
+// through the simulated device, the input system and the UI event system; `screenshot`
+// gets the renderer's frame; analytics events and the system language are the services'.
 #include "AutomationProbe.h"
 
 #include "engine/automation/EventHistory.h"
@@ -8,6 +8,7 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 // A running application with an overlay canvas: a 400 x 200 Play button centred at
 // (540, 660) whose onClick adds 2 to the probe on Game, and a full-screen Cover that
 // can be shown over it.
-class ClickThroughUi : public ::testing::Test {
+class AutomationInApplication : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "automation-ui-XXXXXX").string();
@@ -74,7 +75,7 @@ protected:
     std::ostringstream errors_;
 };
 
-TEST_F(ClickThroughUi, ClickAndTapPressTheButtonAsAFingerWould) {
+TEST_F(AutomationInApplication, ClickAndTapPressTheButtonAsAFingerWould) {
     ASSERT_EQ(run("frames 1\nclick @Canvas/Play\nexpect-value AutomationProbe.score 2\n"
                   "click bound:AutomationProbe.AddScore\ntap 540 660\ntap 540 1500\n"
                   "expect-value AutomationProbe.score 6"),
@@ -82,25 +83,43 @@ TEST_F(ClickThroughUi, ClickAndTapPressTheButtonAsAFingerWould) {
         << errors_.str();
 }
 
-TEST_F(ClickThroughUi, ACoveredButtonDoesNotHearTheClick) {
+TEST_F(AutomationInApplication, ACoveredButtonDoesNotHearTheClick) {
     cover_->setActive(true);
     EXPECT_EQ(run("frames 1\nclick @Canvas/Play\nexpect-value AutomationProbe.score 0"), eng::ScriptRunner::kPassed)
         << errors_.str();
 }
 
-TEST_F(ClickThroughUi, ADragAwayFromTheButtonIsNoClick) {
+TEST_F(AutomationInApplication, ADragAwayFromTheButtonIsNoClick) {
     EXPECT_EQ(run("frames 1\ndrag @Canvas/Play 540 1500 5\nexpect-value AutomationProbe.score 0"),
               eng::ScriptRunner::kPassed)
         << errors_.str();
 }
 
-TEST_F(ClickThroughUi, ScreenshotWritesTheLastFrameAsAPng) {
+TEST_F(AutomationInApplication, ScreenshotWritesTheLastFrameAsAPng) {
     fs::path file = profile_ / "shot.png";
     ASSERT_EQ(run("frames 1\nscreenshot \"" + file.string() + "\""), eng::ScriptRunner::kPassed) << errors_.str();
     std::ifstream in(file, std::ios::binary);
     char magic[4] = {};
     in.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST_F(AutomationInApplication, EventChecksHearTheGamesAnalytics) {
+    eng::Services* services = eng::Services::current();
+    ASSERT_NE(services, nullptr);
+    services->analytics().logEvent("level_won", {{"level", 3}});
+    EXPECT_EQ(run("frames 1\nexpect-event level_won\nexpect-no-event level_lost"), eng::ScriptRunner::kPassed)
+        << errors_.str();
+    EXPECT_EQ(run("expect-event level_lost"), eng::ScriptRunner::kFailed);
+    EXPECT_NE(errors_.str().find("seen:     events: level_won"), std::string::npos) << errors_.str();
+    EXPECT_EQ(run("expect-no-event level_won"), eng::ScriptRunner::kFailed);
+}
+
+TEST_F(AutomationInApplication, LangSetsTheSystemLanguage) {
+    ASSERT_EQ(run("lang pt-BR"), eng::ScriptRunner::kPassed) << errors_.str();
+    EXPECT_EQ(eng::Services::current()->systemLanguage().code(), "pt");
+    EXPECT_EQ(run("lang xx"), eng::ScriptRunner::kBadScript);
+    EXPECT_NE(errors_.str().find("ui.txt:1: lang: no language has the code 'xx'"), std::string::npos) << errors_.str();
 }
 
 } // namespace

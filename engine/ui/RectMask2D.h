@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Rect.h"
+
+#include <optional>
+
+namespace eng {
+
+class GameObject;
+
+// Clips what lies under its object to its rectangle: the pointer hits nothing of it
+// outside (a scroll view's items scrolled out of sight cannot be pressed), and the
+// drawing of it is cut there.
+class RectMask2D : public Behaviour {
+public:
+    // The screen rectangle this mask lets through.
+    Rect screenRect() const;
+    // The screen rectangle the masks above an object let through (their overlap);
+    // nothing when no mask is above it.
+    static std::optional<Rect> clipFor(const GameObject& object);
+    // Whether every mask above the object lets this screen point through.
+    static bool passes(const GameObject& object, Vec2 screenPoint);
+};
+
+} // namespace eng
