@@ -8,6 +8,8 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputDevice.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +96,34 @@ TEST_F(AutomationInApplication, ADragAwayFromTheButtonIsNoClick) {
     EXPECT_EQ(run("frames 1\ndrag @Canvas/Play 540 1500 5\nexpect-value AutomationProbe.score 0"),
               eng::ScriptRunner::kPassed)
         << errors_.str();
+}
+
+TEST_F(AutomationInApplication, AWorldObjectIsTouchedWhereTheMainCameraShowsIt) {
+    eng::World& world = app_.world();
+    eng::GameObject* eye = world.createObject("Eye");
+    eye->setTag("MainCamera");
+    eye->transform().setPosition({0, 0, -10});
+    eye->addComponent<eng::Camera>()->orthographicSize = 5;  // 192 pixels a unit
+    world.createObject("Ball")->transform().setPosition({1, 2, 0});
+    ASSERT_EQ(run("frames 1\npress @Ball"), eng::ScriptRunner::kPassed) << errors_.str();
+    eng::Vec2 touched = eng::InputDevice::simulated().pointerPosition();
+    EXPECT_NEAR(touched.x, 540 + 192, 0.01);
+    EXPECT_NEAR(touched.y, 960 + 2 * 192, 0.01);
+    EXPECT_EQ(run("release"), eng::ScriptRunner::kPassed) << errors_.str();
+}
+
+TEST_F(AutomationInApplication, SensorCommandsSetTheSimulatedDevice) {
+    eng::InputDevice& device = eng::InputDevice::simulated();
+    ASSERT_EQ(run("orientation face-down"), eng::ScriptRunner::kPassed) << errors_.str();
+    EXPECT_EQ(device.orientation(), eng::DeviceOrientation::FaceDown);
+    EXPECT_NEAR(device.acceleration().z, 1, 1e-4);  // held screen down, gravity follows
+    ASSERT_EQ(run("acceleration 0.5 -1 0\nrotation-rate 0 0 3\nattitude 0 0 1 1"), eng::ScriptRunner::kPassed);
+    EXPECT_EQ(device.acceleration(), (eng::Vec3{0.5f, -1, 0}));
+    EXPECT_EQ(device.rotationRate(), (eng::Vec3{0, 0, 3}));
+    EXPECT_NEAR(device.attitude().z, std::sqrt(0.5f), 1e-5);
+    ASSERT_EQ(run("shake"), eng::ScriptRunner::kPassed);
+    EXPECT_FALSE(device.shaking()) << "the command runs the whole shake";
+    ASSERT_EQ(run("orientation portrait"), eng::ScriptRunner::kPassed);
 }
 
 TEST_F(AutomationInApplication, ScreenshotWritesTheLastFrameAsAPng) {

@@ -32,7 +32,9 @@ TEST_P(HintPicture, LevelsWithAPictureShowItWithTheirChildren) {
 
     scene.start(c.levelIndex);
     EXPECT_EQ(picture->activeSelf(), c.shown);
-    if (c.shown) EXPECT_EQ(image->sprite, scene.hud->hintImages[c.image]);
+    if (c.shown) {
+        EXPECT_EQ(image->sprite, scene.hud->hintImages[c.image]);
+    }
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(picture->transform().children()[i]->gameObject().activeSelf(), c.childrenShown[i]) << i;
 }

@@ -64,8 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefillCase{"hearts: 600 + 300 resumes", Allowance::Hearts, 600, "5-10-0", on(3, 5, 10, 5), false, 900},
         RefillCase{"hearts: 600 + 660 is past 1200", Allowance::Hearts, 600, "5-10-0", on(3, 5, 10, 11), true, 0},
-        RefillCase{"hearts: exactly 1200 resumes and ends on the first frame", Allowance::Hearts, 600, "5-10-0",
-                   on(3, 5, 10, 10), true, 0},
         RefillCase{"hints: 1000 + 180 resumes", Allowance::Hints, 1000, "3-14-30", on(3, 3, 14, 33), false, 1180},
         RefillCase{"hints: 1000 + 240 is past 1200", Allowance::Hints, 1000, "3-14-30", on(3, 3, 14, 34), true, 0},
         RefillCase{"month turned: 7 minutes from 31 January", Allowance::Hints, 600, "31-23-58", on(2, 1, 0, 5),
@@ -76,6 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
                    on(3, 5, 10, 0), true, 0},
         RefillCase{"hearts: unreadable moment", Allowance::Hearts, 600, "yesterday", on(3, 5, 10, 0), true, 0},
         RefillCase{"hints: no moment", Allowance::Hints, 600, "", on(3, 5, 10, 0), true, 0}));
+
+TEST(HeartsRefill, ExactlyTheRefillTimeAwayResumesThenEndsOnTheFirstFrame) {
+    ChapterOneScene scene;
+    scene.makeRewardedVideoReady();
+    HeartsSystem::setHeartsLeft(0);
+    HeartsSystem::setWaitedTime(600);
+    HeartsSystem::setTimeRecorded("5-10-0");
+    eng::WallClock::instance().set(on(3, 5, 10, 10));
+    scene.start(0);
+    EXPECT_EQ(HeartsSystem::TimeRecorded(), "5-10-10");  // stored by the resume, not skipped
+    EXPECT_EQ(HeartsSystem::HeartsLeft(), 5);
+    EXPECT_EQ(HeartsSystem::waitedTime(), 0.f);
+}
 
 TEST(HeartsRefill, LastHeartWithAVideoReadyRunsTheClockAndStoresItEveryThirtySeconds) {
     ChapterOneScene scene;
