@@ -7,6 +7,11 @@
 
 #include <string>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace eng {
 namespace {
 
@@ -28,6 +33,35 @@ const char* familyOf(FontFace face) {
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// Font files are mapped once and shared by every size: FreeType reads only the pages
+// it needs, without a read call for each table.
+struct MappedFile {
+    const void* data = nullptr;
+    std::size_t size = 0;
+};
+
+MappedFile mapFile(const std::filesystem::path& path) {
+    static std::map<std::string, MappedFile> mapped;
+    if (auto it = mapped.find(path.string()); it != mapped.end()) return it->second;
+    MappedFile file;
+    int fd = ::open(path.c_str(), O_RDONLY);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size > 0) {
+        void* data = ::mmap(nullptr, std::size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data != MAP_FAILED) file = {data, std::size_t(info.st_size)};
+    }
+    if (fd >= 0) ::close(fd);
+    mapped[path.string()] = file;
+    return file;
+}
+
+TTF_Font* openFont(const FontFile& file, int pixelSize) {
+    MappedFile mapped = mapFile(file.path);
+    if (!mapped.data) return TTF_OpenFontIndex(file.path.string().c_str(), pixelSize, file.faceIndex);
+    SDL_RWops* stream = SDL_RWFromConstMem(mapped.data, int(mapped.size));
+    return stream ? TTF_OpenFontIndexRW(stream, 1, pixelSize, file.faceIndex) : nullptr;
 }
 
 } // namespace
@@ -92,8 +126,10 @@ TTF_Font* FontLibrary::font(FontFace face, int pixelSize) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* opened = nullptr;
     if (auto file = locate(face)) {
-        opened = TTF_OpenFontIndex(file->path.string().c_str(), pixelSize, file->faceIndex);
+        opened = openFont(*file, pixelSize);
         if (!opened) Log::error("fonts: cannot open " + file->path.string() + ": " + TTF_GetError());
+        // Light hinting: crisp at our sizes, and far cheaper than running the fonts' own hints.
+        else TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
     }
     if (!opened && face != FontFace::Sans) opened = font(FontFace::Sans, pixelSize);
     fonts_[key] = opened;

@@ -60,18 +60,32 @@ void blendRow(const std::uint32_t* src, std::uint32_t* dst, int count) {
 }
 #endif
 
+void blendRowGeneral(const std::uint32_t* srcRow, int srcStart, int step, std::uint32_t* dst, int count,
+                     std::uint32_t alpha) {
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t s = srcRow[srcStart + i * step];
+        if (alpha != 255) s = (s & 0xFFFFFFu) | (((s >> 24) * alpha + 127) / 255) << 24;
+        dst[i] = blendPixel(s, dst[i]);
+    }
+}
+
 } // namespace
 
-void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y, const SDL_Rect& clip) {
+void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y, const SDL_Rect& clip,
+               BlendOptions options) {
     int left = std::max({0, x, clip.x}), top = std::max({0, y, clip.y});
     int right = std::min({target->w, x + source->w, clip.x + clip.w});
     int bottom = std::min({target->h, y + source->h, clip.y + clip.h});
     if (right <= left || bottom <= top) return;
+    const bool plain = !options.flipX && options.alpha == 255;
     for (int row = top; row < bottom; ++row) {
+        int srcRow = options.flipY ? source->h - 1 - (row - y) : row - y;
         auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source->pixels) +
-                                                           (row - y) * source->pitch) + (left - x);
+                                                           srcRow * source->pitch);
         auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch) + left;
-        blendRow(src, dst, right - left);
+        if (plain) blendRow(src + (left - x), dst, right - left);
+        else if (options.flipX) blendRowGeneral(src, source->w - 1 - (left - x), -1, dst, right - left, options.alpha);
+        else blendRowGeneral(src, left - x, 1, dst, right - left, options.alpha);
     }
 }
 

@@ -3,8 +3,16 @@
 
 namespace eng {
 
+struct BlendOptions {
+    bool flipX = false;
+    bool flipY = false;
+    unsigned char alpha = 255;  // multiplies the image's own
+};
+
 // Draws an ARGB8888 image with its alpha over an opaque ARGB8888 surface at (x, y)
-// (top-left origin), clipped to `clip` and the surface; four pixels at a time.
-void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y, const SDL_Rect& clip);
+// (top-left origin), clipped to `clip` and the surface; four pixels at a time when
+// neither mirrored nor faded.
+void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y, const SDL_Rect& clip,
+               BlendOptions options = {});
 
 } // namespace eng

@@ -47,12 +47,6 @@ SDL_Rect boundsOf(const Points& points) {
     return clipped;
 }
 
-void grow(SDL_Rect& area, const SDL_Rect& r) {
-    if (r.w <= 0 || r.h <= 0) return;
-    if (area.w <= 0 || area.h <= 0) area = r;
-    else SDL_UnionRect(&area, &r, &area);
-}
-
 } // namespace
 
 Renderer::Renderer() : lifeline_(std::make_shared<RendererLifeline>()), id_(nextRendererId++) {
@@ -67,6 +61,7 @@ Renderer::Renderer() : lifeline_(std::make_shared<RendererLifeline>()), id_(next
         return;
     }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    lifeline_->renderer = sdl_;
     sprites_.attach(*this);
 }
 
@@ -74,7 +69,7 @@ Renderer::~Renderer() {
     commands_.clear();
     lastCommands_.clear();
     sprites_.clear();
-    lifeline_->alive = false;
+    lifeline_->renderer = nullptr;
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -137,40 +132,66 @@ void Renderer::drawTexture(const Texture& texture, const std::array<Vec2, 4>& co
 
 // ---- drawing ----
 
-SDL_Rect Renderer::changedArea() const {
-    SDL_Rect area{0, 0, 0, 0};
-    std::size_t n = std::max(commands_.size(), lastCommands_.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i >= lastCommands_.size()) grow(area, commands_[i].bounds);
-        else if (i >= commands_.size()) grow(area, lastCommands_[i].bounds);
-        else if (!commands_[i].looksLike(lastCommands_[i])) {
-            grow(area, commands_[i].bounds);
-            grow(area, lastCommands_[i].bounds);
+// What lies between the runs of commands both frames start and end with has changed
+// (an object shown, hidden, moved or recoloured): the places it covered then and now,
+// overlapping places merged.
+std::vector<SDL_Rect> Renderer::changedAreas() const {
+    const auto& now = commands_;
+    const auto& before = lastCommands_;
+    std::size_t shorter = std::min(now.size(), before.size());
+    std::size_t head = 0;
+    while (head < shorter && now[head].looksLike(before[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head && now[now.size() - 1 - tail].looksLike(before[before.size() - 1 - tail])) ++tail;
+    std::vector<SDL_Rect> areas;
+    auto add = [&](SDL_Rect r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < areas.size(); ++i)
+                if (SDL_HasIntersection(&areas[i], &r)) {
+                    SDL_UnionRect(&areas[i], &r, &r);
+                    areas.erase(areas.begin() + long(i));
+                    merged = true;
+                    break;
+                }
         }
-    }
-    return area;
+        areas.push_back(r);
+    };
+    for (std::size_t i = head; i + tail < now.size(); ++i) add(now[i].bounds);
+    for (std::size_t i = head; i + tail < before.size(); ++i) add(before[i].bounds);
+    return areas;
 }
 
 void Renderer::endFrame() {
     if (!sdl_) return;
-    SDL_Rect area = kScreen;
+    std::vector<SDL_Rect> areas{kScreen};
     if (frameValid_ && clear_ == lastClear_) {
-        area = changedArea();
-        if (double(area.w) * area.h > kWholeFrameShare * kWidth * kHeight) area = kScreen;
+        areas = changedAreas();
+        double total = 0;
+        for (auto& a : areas) total += double(a.w) * a.h;
+        if (total > kWholeFrameShare * kWidth * kHeight) areas = {kScreen};
     }
-    redraw(area);
+    pixelsRedrawn_ = 0;
+    for (auto& a : areas) redraw(a);
     lastClear_ = clear_;
     frameValid_ = true;
     present();
 }
 
 void Renderer::redraw(const SDL_Rect& area) {
-    pixelsRedrawn_ = (long long)std::max(0, area.w) * std::max(0, area.h);
-    if (pixelsRedrawn_ == 0) return;
+    if (area.w <= 0 || area.h <= 0) return;
+    pixelsRedrawn_ += (long long)area.w * area.h;
     bool whole = area.w == kWidth && area.h == kHeight;
     SDL_RenderSetClipRect(sdl_, whole ? nullptr : &area);
     SDL_SetRenderDrawColor(sdl_, clear_.r8(), clear_.g8(), clear_.b8(), 255);
-    SDL_RenderClear(sdl_);  // the clip rectangle only
+    if (whole) {
+        SDL_RenderClear(sdl_);
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl_, &area);  // SDL_RenderClear would ignore the clip
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    }
     for (const DrawCommand& c : commands_)
         if (SDL_HasIntersection(&c.bounds, &area)) replay(c, area);
     SDL_RenderFlush(sdl_);
@@ -212,64 +233,87 @@ void Renderer::replayTriangles(const DrawCommand& c) {
 }
 
 void Renderer::replayTexture(const DrawCommand& c, const SDL_Rect& clip) {
+    if (copyOwn(c, clip)) return;
     const Texture& texture = *c.texture;
+    SDL_Texture* sdlTexture = texture.sdl();
+    if (!sdlTexture) return;
     const Color tint = c.color;
-    SDL_SetTextureColorMod(texture.sdl(), tint.r8(), tint.g8(), tint.b8());
-    SDL_SetTextureAlphaMod(texture.sdl(), tint.a8());
-    if (copyAxisAligned(c, clip)) return;
+    SDL_SetTextureColorMod(sdlTexture, tint.r8(), tint.g8(), tint.b8());
+    SDL_SetTextureAlphaMod(sdlTexture, tint.a8());
+    if (copyAxisAligned(c)) return;
     const auto& [ll, ul, ur, lr] = c.corners;
     Color white = Color::white();
     SDL_Vertex v[4] = {vertex(ul, white, {0, 0}), vertex(ur, white, {1, 0}), vertex(lr, white, {1, 1}),
                        vertex(ll, white, {0, 1})};
     const int quad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl_, texture.sdl(), v, 4, quad, 6);
+    SDL_RenderGeometry(sdl_, sdlTexture, v, 4, quad, 6);
 }
 
-// The common case (no rotation): a copy, much faster than textured triangles; our own
-// blend when the image lands unscaled on whole pixels.
-bool Renderer::copyAxisAligned(const DrawCommand& c, const SDL_Rect& clip) {
-    if (!upright(c.corners)) return false;
+namespace {
+
+struct UprightPlacement {
+    SDL_FRect dest;
+    int flip = SDL_FLIP_NONE;
+    bool unscaled = false;
+    bool empty = false;
+};
+
+UprightPlacement placeUpright(const DrawCommand& c) {
     const Texture& texture = *c.texture;
     const auto& [ll, ul, ur, lr] = c.corners;
+    UprightPlacement p;
     float left = std::min(ul.x, ur.x), right = std::max(ul.x, ur.x);
     float bottom = std::min(ll.y, ul.y), top = std::max(ll.y, ul.y);
-    if (right - left < 0.5f || top - bottom < 0.5f) return true;
     float width = right - left, height = top - bottom;
-    bool unscaled = std::fabs(width - float(texture.width())) < 0.5f && std::fabs(height - float(texture.height())) < 0.5f;
-    if (unscaled) {
+    p.empty = width < 0.5f || height < 0.5f;
+    // Within a pixel of the image's own size counts as its size: copied, not resampled.
+    p.unscaled = std::fabs(width - float(texture.width())) < 1.f && std::fabs(height - float(texture.height())) < 1.f;
+    if (p.unscaled) {
         width = float(texture.width());
         height = float(texture.height());
         left = std::round(left);
         top = std::round(top);
     }
-    SDL_FRect dest{left, float(kHeight) - top, width, height};
-    int flip = SDL_FLIP_NONE;
-    if (ul.x > ur.x) flip |= SDL_FLIP_HORIZONTAL;
-    if (ul.y < ll.y) flip |= SDL_FLIP_VERTICAL;
-    bool plainTint = c.color.r8() == 255 && c.color.g8() == 255 && c.color.b8() == 255 && c.color.a8() == 255;
-    if (unscaled && flip == SDL_FLIP_NONE && plainTint && texture.pixels()) {
-        SDL_RenderFlush(sdl_);  // keeps the order with what SDL still has queued
-        blendOver(texture.pixels(), surface_, int(dest.x), int(dest.y), clip);
-        return true;
-    }
-    if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(sdl_, texture.sdl(), nullptr, &dest);
-    else
-        SDL_RenderCopyExF(sdl_, texture.sdl(), nullptr, &dest, 0, nullptr, SDL_RendererFlip(flip));
+    p.dest = {left, float(Renderer::kHeight) - top, width, height};
+    if (ul.x > ur.x) p.flip |= SDL_FLIP_HORIZONTAL;
+    if (ul.y < ll.y) p.flip |= SDL_FLIP_VERTICAL;
+    return p;
+}
+
+} // namespace
+
+// The common case: upright, unscaled, not coloured: our own blend of the pixels.
+bool Renderer::copyOwn(const DrawCommand& c, const SDL_Rect& clip) {
+    if (!upright(c.corners)) return false;
+    UprightPlacement p = placeUpright(c);
+    if (p.empty) return true;
+    bool white = c.color.r8() == 255 && c.color.g8() == 255 && c.color.b8() == 255;
+    if (!p.unscaled || !white || !c.texture->pixels()) return false;
+    SDL_RenderFlush(sdl_);  // keeps the order with what SDL still has queued
+    BlendOptions options{(p.flip & SDL_FLIP_HORIZONTAL) != 0, (p.flip & SDL_FLIP_VERTICAL) != 0, c.color.a8()};
+    blendOver(c.texture->pixels(), surface_, int(p.dest.x), int(p.dest.y), clip, options);
+    return true;
+}
+
+// Upright but scaled or coloured: SDL's copy, still faster than textured triangles.
+bool Renderer::copyAxisAligned(const DrawCommand& c) {
+    if (!upright(c.corners)) return false;
+    UprightPlacement p = placeUpright(c);
+    if (p.empty) return true;
+    SDL_Texture* t = c.texture->sdl();
+    if (p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(sdl_, t, nullptr, &p.dest);
+    else SDL_RenderCopyExF(sdl_, t, nullptr, &p.dest, 0, nullptr, SDL_RendererFlip(p.flip));
     return true;
 }
 
 Texture Renderer::createTexture(SDL_Surface* surface) {
     if (!sdl_ || !surface) return {};
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
-    if (!t) {
-        Log::error(std::string("renderer: cannot make a texture: ") + SDL_GetError());
+    SurfacePtr pixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!pixels) {
+        Log::error(std::string("renderer: cannot copy an image: ") + SDL_GetError());
         return {};
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    SurfacePtr pixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    return Texture(t, surface->w, surface->h, lifeline_, std::move(pixels));
+    return Texture(std::move(pixels), lifeline_);
 }
 
 bool Renderer::savePng(const std::filesystem::path& file) {

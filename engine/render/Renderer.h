@@ -22,9 +22,9 @@ namespace eng {
 // the reference screen. Backends differ only in what happens to the finished frame
 // (present): the window backend shows it letterboxed, the headless one keeps it. So a
 // screenshot is exactly what the window shows.
-// A frame is recorded first and drawn at endFrame: only the part of the screen where
-// something differs from the last frame is drawn again (all of it when much changed),
-// so a still screen costs next to nothing.
+// A frame is recorded first and drawn at endFrame: only the places where something
+// differs from the last frame are drawn again (all of it when much changed), so a
+// still screen costs next to nothing.
 // All coordinates are reference-screen pixels, origin bottom left, y up.
 class Renderer : public ScreenCapture {
 public:
@@ -74,9 +74,10 @@ private:
     void replayFill(const DrawCommand& command);
     void replayTriangles(const DrawCommand& command);
     void replayTexture(const DrawCommand& command, const SDL_Rect& clip);
-    bool copyAxisAligned(const DrawCommand& command, const SDL_Rect& clip);
+    bool copyOwn(const DrawCommand& command, const SDL_Rect& clip);
+    bool copyAxisAligned(const DrawCommand& command);
     void redraw(const SDL_Rect& area);
-    SDL_Rect changedArea() const;
+    std::vector<SDL_Rect> changedAreas() const;
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;

@@ -93,11 +93,12 @@ Vec2 SpriteLibrary::imageSize(const std::string& name) {
     return s ? Vec2{float(s->w), float(s->h)} : Vec2{};
 }
 
-int SpriteLibrary::emojiBucket(int pixelHeight) {
-    int h = std::clamp(pixelHeight, 1, kLargestEmoji);
-    int step = h <= 64 ? 4 : h <= 256 ? 16 : 32;
-    return (h + step - 1) / step * step;
+float SpriteLibrary::emojiAspect(const std::string& glyph) {
+    SDL_Surface* s = glyphSurface(glyph);
+    return s && s->h > 0 ? float(s->w) / float(s->h) : 0.f;
 }
+
+int SpriteLibrary::emojiBucket(int pixelHeight) { return std::clamp(pixelHeight, 1, kLargestEmoji); }
 
 const Texture* SpriteLibrary::emoji(const std::string& glyph, int pixelHeight) {
     if (!renderer_) return nullptr;
@@ -128,6 +129,7 @@ const Texture* SpriteLibrary::image(const std::string& name) {
 namespace eng {
 
 void SpriteLibrary::trim() {
+    if (emoji_.size() > kMostShapes) emoji_.clear();
     if (shapes_.size() > kMostShapes) shapes_.clear();
     if (masks_.size() > kMostShapes) masks_.clear();
 }

@@ -31,8 +31,8 @@ public:
     // drawing points at its textures).
     void trim();
 
-    // The glyph drawn about `pixelHeight` tall (sizes are bucketed to keep the cache
-    // small); null when no emoji font is available.
+    // The glyph drawn `pixelHeight` tall (one texture per glyph and size, so it is
+    // copied unscaled); null when no emoji font is available.
     const Texture* emoji(const std::string& glyph, int pixelHeight);
     // A shape laid out in a rectangle of `localSize` units, drawn `pixels` large
     // (see ShapeRasterizer), in these colours; `withFill` false leaves the fill out.
@@ -47,6 +47,8 @@ public:
     // Pixel size of an image file; zero when it cannot be read.
     static Vec2 imageSize(const std::string& name);
     static int emojiBucket(int pixelHeight);
+    // Width over height of the glyph; 0 when it cannot be drawn.
+    static float emojiAspect(const std::string& glyph);
 
 private:
     Renderer* renderer_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeRasterizer.h"
+#include "engine/render/SpriteLibrary.h"
 
 #include <cmath>
 #include <utility>
@@ -61,11 +62,13 @@ void SpritePainter::drawShape(Renderer& renderer, const Sprite& sprite, Rect rec
 
 void SpritePainter::drawEmoji(Renderer& renderer, const Sprite& sprite, Rect rect, const LocalToScreen& map,
                               const SpriteDrawOptions& options) {
-    auto corners = map.corners(rect);
+    float aspect = SpriteLibrary::emojiAspect(sprite.emoji);
+    if (aspect <= 0) return;
+    Rect fitted = fitAspect(rect, aspect);
+    auto corners = map.corners(fitted);
     float screenHeight = Vec2::distance(corners[0], corners[1]);
-    const Texture* t = renderer.sprites().emoji(sprite.emoji, int(std::ceil(screenHeight)));
-    if (!t) return;
-    drawTexture(renderer, *t, fitAspect(rect, float(t->width()) / float(t->height())), map, options);
+    if (const Texture* t = renderer.sprites().emoji(sprite.emoji, int(std::lround(screenHeight))))
+        drawTexture(renderer, *t, fitted, map, options);
 }
 
 void SpritePainter::drawTexture(Renderer& renderer, const Texture& texture, Rect rect, const LocalToScreen& map,

@@ -1,7 +1,10 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL.h>
 
+#include <string>
 #include <utility>
 
 namespace eng {
@@ -9,23 +12,19 @@ namespace {
 std::uint64_t nextSerial = 1;
 }
 
-Texture::Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<RendererLifeline> lifeline,
-                 SurfacePtr pixels)
-    : texture_(texture), width_(width), height_(height), lifeline_(std::move(lifeline)), pixels_(std::move(pixels)),
-      serial_(nextSerial++) {}
+Texture::Texture(SurfacePtr pixels, std::shared_ptr<RendererLifeline> lifeline)
+    : lifeline_(std::move(lifeline)), pixels_(std::move(pixels)), serial_(nextSerial++) {}
 
 Texture::~Texture() { release(); }
 
 Texture::Texture(Texture&& other) noexcept
-    : texture_(std::exchange(other.texture_, nullptr)), width_(other.width_), height_(other.height_),
-      lifeline_(std::move(other.lifeline_)), pixels_(std::move(other.pixels_)), serial_(other.serial_) {}
+    : texture_(std::exchange(other.texture_, nullptr)), lifeline_(std::move(other.lifeline_)),
+      pixels_(std::move(other.pixels_)), serial_(other.serial_) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
         release();
         texture_ = std::exchange(other.texture_, nullptr);
-        width_ = other.width_;
-        height_ = other.height_;
         lifeline_ = std::move(other.lifeline_);
         pixels_ = std::move(other.pixels_);
         serial_ = other.serial_;
@@ -33,8 +32,20 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     return *this;
 }
 
+SDL_Texture* Texture::sdl() const {
+    if (texture_ || !*this) return texture_;
+    texture_ = SDL_CreateTextureFromSurface(lifeline_->renderer, pixels_.get());
+    if (!texture_) {
+        Log::error(std::string("renderer: cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    return texture_;
+}
+
 void Texture::release() {
-    if (texture_ && lifeline_ && lifeline_->alive) SDL_DestroyTexture(texture_);
+    if (texture_ && lifeline_ && lifeline_->renderer) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     pixels_.reset();
 }

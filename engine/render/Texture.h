@@ -4,40 +4,39 @@
 #include <cstdint>
 #include <memory>
 
-
 namespace eng {
 
 // The renderer's half of a texture's life: textures outliving their renderer must not
 // free what the renderer already freed.
 struct RendererLifeline {
-    bool alive = true;
+    SDL_Renderer* renderer = nullptr;  // null once the renderer is gone
 };
 
-// A texture owned by one renderer, freed with it at the latest.
+// An image of one renderer: its pixels (ARGB8888), copied by the renderer itself when
+// drawn upright and unscaled, and an SDL texture made the first time it is needed
+// (rotated, scaled, tinted), freed with the renderer at the latest.
 class Texture {
 public:
     Texture() = default;
-    Texture(SDL_Texture* texture, int width, int height, std::shared_ptr<RendererLifeline> lifeline,
-            SurfacePtr pixels = nullptr);
+    Texture(SurfacePtr pixels, std::shared_ptr<RendererLifeline> lifeline);
     ~Texture();
     Texture(Texture&& other) noexcept;
     Texture& operator=(Texture&& other) noexcept;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    SDL_Texture* sdl() const { return texture_; }
-    // The image in ARGB8888, for the renderer's own copies; may be null.
+    // Null when it cannot be made.
+    SDL_Texture* sdl() const;
     const SDL_Surface* pixels() const { return pixels_.get(); }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return pixels_ ? pixels_->w : 0; }
+    int height() const { return pixels_ ? pixels_->h : 0; }
     // Unique among every texture ever made (frames compare it to spot changes).
     std::uint64_t serial() const { return serial_; }
-    explicit operator bool() const { return texture_ && lifeline_ && lifeline_->alive; }
+    explicit operator bool() const { return pixels_ && lifeline_ && lifeline_->renderer; }
 
 private:
     void release();
-    SDL_Texture* texture_ = nullptr;
-    int width_ = 0, height_ = 0;
+    mutable SDL_Texture* texture_ = nullptr;
     std::shared_ptr<RendererLifeline> lifeline_;
     SurfacePtr pixels_;
     std::uint64_t serial_ = 0;

@@ -56,7 +56,7 @@ void WindowRenderer::updateLayout() {
 void WindowRenderer::present() {
     if (!windowOpen()) return;
     SDL_Surface* f = frame();
-    SDL_UpdateTexture(frameTexture_, nullptr, f->pixels, f->pitch);
+    if (pixelsRedrawnLastFrame() > 0) SDL_UpdateTexture(frameTexture_, nullptr, f->pixels, f->pitch);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(presenter_, &w, &h);
     Rect box = letterbox({float(w), float(h)});

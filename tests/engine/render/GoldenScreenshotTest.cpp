@@ -1,5 +1,7 @@
 #include "RenderTestWorld.h"
 
+#include "engine/ui/Text.h"
+
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -70,6 +72,27 @@ TEST_F(GoldenScreenshotTest, ComparisonCatchesAMissingShape) {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> golden(IMG_Load(kGolden.string().c_str()), SDL_FreeSurface);
     ASSERT_TRUE(golden);
     EXPECT_GT(compare(renderer.frame(), golden.get()).farPixelShare, 0.003);
+}
+
+// A frame drawn again only where it changed equals the same frame drawn whole.
+TEST_F(GoldenScreenshotTest, RedrawingWhatChangedEqualsDrawingEverything) {
+    buildFile(kFixtures / "render" / "GoldenScene.json");
+    draw();
+    world.find("Shapes/Disc")->transform().translate({0.37f, -0.21f, 0});
+    world.find("Shapes/Pear")->setActive(false);
+    world.find("Canvas/Banner/Latin")->getComponent<Text>()->text = "Changed ✨";
+    draw();
+    EXPECT_GT(renderer.pixelsRedrawnLastFrame(), 0);
+    EXPECT_LT(renderer.pixelsRedrawnLastFrame(), Renderer::kWidth * Renderer::kHeight / 2);
+    HeadlessRenderer fresh;
+    RenderSystem::drawWorld(fresh, world);
+    EXPECT_EQ(fresh.pixelsRedrawnLastFrame(), Renderer::kWidth * Renderer::kHeight);
+    Difference d = compare(renderer.frame(), fresh.frame());
+    EXPECT_LT(d.meanPerChannel, 0.01);
+    EXPECT_EQ(d.farPixelShare, 0);
+    draw();  // labels remake their lines for this renderer
+    draw();
+    EXPECT_EQ(renderer.pixelsRedrawnLastFrame(), 0);  // nothing changed
 }
 
 } // namespace
