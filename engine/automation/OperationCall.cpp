@@ -1,4 +1,5 @@
 #include "engine/automation/OperationCall.h"
+#include "engine/automation/NumberText.h"
 
 #include "engine/core/EventList.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,20 +17,6 @@ const OperationInfo* withKind(const std::vector<const OperationInfo*>& overloads
     return nullptr;
 }
 
-std::optional<int> intIn(const std::string& text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<float> floatIn(const std::string& text) {
-    float value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 // The overload the text fits, in the order of preference; the argument is converted
 // except for objects, which only exist once the script runs.
 const OperationInfo* fit(const std::vector<const OperationInfo*>& overloads, const std::optional<std::string>& text,
@@ -37,12 +24,12 @@ const OperationInfo* fit(const std::vector<const OperationInfo*>& overloads, con
     if (!text) return withKind(overloads, ArgKind::None);
     if (text->starts_with('@'))
         if (auto* op = withKind(overloads, ArgKind::Object)) return op;
-    if (auto i = intIn(*text))
+    if (auto i = wholeNumberIn(*text))
         if (auto* op = withKind(overloads, ArgKind::Int)) {
             converted = *i;
             return op;
         }
-    if (auto f = floatIn(*text))
+    if (auto f = finiteNumberIn(*text))
         if (auto* op = withKind(overloads, ArgKind::Float)) {
             converted = *f;
             return op;

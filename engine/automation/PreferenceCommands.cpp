@@ -1,5 +1,6 @@
 // pref-set and expect-pref: the preference store the game itself uses.
 #include "engine/automation/CommandSet.h"
+#include "engine/automation/NumberText.h"
 #include "engine/automation/ScriptContext.h"
 #include "engine/prefs/Preferences.h"
 
@@ -10,20 +11,6 @@ namespace eng {
 namespace {
 
 constexpr float kDefaultTolerance = 0.0001f;
-
-std::optional<int> intIn(const std::string& text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<float> floatIn(const std::string& text) {
-    float value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 std::string floatText(float f) {
     char buffer[32];
@@ -69,9 +56,9 @@ StoredValue readStored(const std::string& key) {
 bool matches(const StoredValue& v, const std::string& expected, float tolerance) {
     switch (v.kind) {
     case StoredValue::Kind::Absent: return expected == "absent";
-    case StoredValue::Kind::Int: return intIn(expected) == v.i;
+    case StoredValue::Kind::Int: return wholeNumberIn(expected) == v.i;
     case StoredValue::Kind::Float: {
-        auto f = floatIn(expected);
+        auto f = finiteNumberIn(expected);
         return f && std::abs(*f - v.f) <= tolerance;
     }
     case StoredValue::Kind::String: return v.s == expected;
@@ -82,8 +69,8 @@ bool matches(const StoredValue& v, const std::string& expected, float tolerance)
 std::optional<std::string> valueFitsType(const CommandArgs& a, const ScriptContext&) {
     const std::string& type = a.text(1);
     const std::string& value = a.text(2);
-    if (type == "int" && !intIn(value)) return "VALUE must be a 32-bit whole number for int, got '" + value + "'";
-    if (type == "float" && !floatIn(value)) return "VALUE must be a number for float, got '" + value + "'";
+    if (type == "int" && !wholeNumberIn(value)) return "VALUE must be a 32-bit whole number for int, got '" + value + "'";
+    if (type == "float" && !finiteNumberIn(value)) return "VALUE must be a number for float, got '" + value + "'";
     return std::nullopt;
 }
 
@@ -91,8 +78,8 @@ StepResult setPreference(ScriptContext&, const CommandArgs& a) {
     const std::string& key = a.text(0);
     const std::string& type = a.text(1);
     const std::string& value = a.text(2);
-    if (type == "int") Preferences::setInt(key, *intIn(value));
-    else if (type == "float") Preferences::setFloat(key, *floatIn(value));
+    if (type == "int") Preferences::setInt(key, *wholeNumberIn(value));
+    else if (type == "float") Preferences::setFloat(key, *finiteNumberIn(value));
     else Preferences::setString(key, value);
     StoredValue stored = readStored(key);
     return StepResult::check(stored.kind != StoredValue::Kind::Absent, key + " stored", "the store refused it (see log)");

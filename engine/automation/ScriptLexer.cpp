@@ -21,7 +21,9 @@ std::optional<size_t> readQuoted(std::string_view line, size_t i, std::string& w
         else if (next == '"') word += '"';
         else if (next == '\\') word += '\\';
         else {
-            error = std::string("unknown escape \\") + next + " inside quotes (use \\n, \\\" or \\\\)";
+            error = "unknown escape \\";
+            error.push_back(next);
+            error += " inside quotes (use \\n, \\\" or \\\\)";
             return std::nullopt;
         }
     }

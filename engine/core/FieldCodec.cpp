@@ -4,8 +4,14 @@ namespace eng::codec_detail {
 
 std::string describe(const json& j) {
     std::string text = j.dump();
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
-    return std::string(j.type_name()) + " " + text;
+    if (text.size() > 60) {
+        text.resize(57);
+        text += "...";
+    }
+    std::string result = j.type_name();
+    result += ' ';
+    result += text;
+    return result;
 }
 
 void wrongType(const char* expected, const json& j) {

@@ -16,10 +16,10 @@ ENGINE_REGISTER(DragBody, Behaviour) {
 }
 
 Vec2 DragBody::followVelocity(Vec2 from, Vec2 to, float step, float maxSpeed) {
-    if (step <= 0) return {};
+    if (step <= 0 || maxSpeed <= 0) return {};
     Vec2 velocity = (to - from) / step;
     float speed = velocity.length();
-    if (speed > maxSpeed && speed > 0) velocity = velocity * (maxSpeed / speed);
+    if (speed > maxSpeed) velocity = velocity * (maxSpeed / speed);
     return velocity;
 }
 
@@ -39,6 +39,7 @@ void DragBody::OnMouseDown() {
         Log::error("DragBody on '" + gameObject().path() + "' has no Rigidbody2D to drag");
         return;
     }
+    if (maxSpeed <= 0) Log::error("DragBody on '" + gameObject().path() + "' has no speed to follow the pointer with");
     auto point = pointerOnBodyPlane();
     if (!point) {
         Log::error("DragBody on '" + gameObject().path() + "' needs a main camera");

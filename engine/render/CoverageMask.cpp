@@ -59,7 +59,8 @@ SurfacePtr CoverageMask::toSurface() const {
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
         const float* in = &cells_[std::size_t(y) * width_];
         for (int x = 0; x < width_; ++x) {
-            auto alpha = std::uint32_t(std::lround(std::min(1.f, in[x]) * 255.f));
+            // Coverage is never negative: adding a half and truncating rounds it.
+            auto alpha = std::uint32_t(std::min(1.f, in[x]) * 255.f + 0.5f);
             out[x] = (alpha << 24) | 0xFFFFFFu;
         }
     }

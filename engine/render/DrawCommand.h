@@ -24,11 +24,14 @@ struct DrawCommand {
     std::uint64_t textureSerial = 0;
     const Texture* texture = nullptr; // valid only during the frame that made the command
     SDL_Rect bounds{0, 0, 0, 0};      // frame pixels it may touch (top-left origin)
+    bool clipped = false;             // drawn only inside `clip` (frame pixels)
+    SDL_Rect clip{0, 0, 0, 0};
 
     // Equal in everything that shows (the texture by its serial).
     bool looksLike(const DrawCommand& o) const {
         return kind == o.kind && color == o.color && corners == o.corners && points == o.points &&
-               indices == o.indices && textureSerial == o.textureSerial;
+               indices == o.indices && textureSerial == o.textureSerial && clipped == o.clipped &&
+               (!clipped || SDL_RectEquals(&clip, &o.clip));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 #include <algorithm>
 
@@ -26,7 +27,11 @@ constexpr Color kNoCameraColor{0, 0, 0, 1};
 
 void drawCanvas(Renderer& renderer, Canvas& canvas) {
     ScreenProjection projection = canvas.projection();
-    for (Graphic* g : canvas.graphicsInDrawOrder()) g->drawGraphic(renderer, projection);
+    for (Graphic* g : canvas.graphicsInDrawOrder()) {
+        renderer.setClip(RectMask2D::clipFor(g->gameObject()));
+        g->drawGraphic(renderer, projection);
+    }
+    renderer.setClip(std::nullopt);
 }
 
 } // namespace

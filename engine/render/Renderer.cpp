@@ -89,10 +89,27 @@ void Renderer::beginFrame(Color clear) {
     std::swap(lastCommands_, commands_);
     commands_.clear();
     clear_ = clear;
+    clip_.reset();
     sprites_.trim();
 }
 
+void Renderer::setClip(std::optional<Rect> screenRect) {
+    if (!screenRect) {
+        clip_.reset();
+        return;
+    }
+    int left = int(std::lround(screenRect->x)), right = int(std::lround(screenRect->x + screenRect->width));
+    int top = kHeight - int(std::lround(screenRect->y + screenRect->height));
+    int bottom = kHeight - int(std::lround(screenRect->y));
+    clip_ = SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 void Renderer::record(DrawCommand command) {
+    if (clip_) {
+        command.clipped = true;
+        command.clip = *clip_;
+        if (!SDL_IntersectRect(&command.bounds, &*clip_, &command.bounds)) return;
+    }
     if (command.bounds.w <= 0 || command.bounds.h <= 0) return;
     commands_.push_back(std::move(command));
 }
@@ -193,16 +210,30 @@ void Renderer::redraw(const SDL_Rect& area) {
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     }
     for (const DrawCommand& c : commands_)
-        if (SDL_HasIntersection(&c.bounds, &area)) replay(c, area);
+        if (SDL_HasIntersection(&c.bounds, &area)) replayClipped(c, area);
     SDL_RenderFlush(sdl_);
     SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
-void Renderer::replay(const DrawCommand& c, const SDL_Rect& clip) {
+// A command clipped by a mask draws inside the overlap of its clip and the redrawn area.
+void Renderer::replayClipped(const DrawCommand& c, const SDL_Rect& area) {
+    bool whole = area.w == kWidth && area.h == kHeight;
+    if (!c.clipped) {
+        replay(c, area);
+        return;
+    }
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&c.clip, &area, &inside)) return;
+    SDL_RenderSetClipRect(sdl_, &inside);
+    replay(c, inside);
+    SDL_RenderSetClipRect(sdl_, whole ? nullptr : &area);
+}
+
+void Renderer::replay(const DrawCommand& c, const SDL_Rect& area) {
     switch (c.kind) {
     case DrawCommand::Kind::Fill: replayFill(c); break;
     case DrawCommand::Kind::Triangles: replayTriangles(c); break;
-    case DrawCommand::Kind::Texture: replayTexture(c, clip); break;
+    case DrawCommand::Kind::Texture: replayTexture(c, area); break;
     }
 }
 
@@ -314,6 +345,12 @@ Texture Renderer::createTexture(SDL_Surface* surface) {
         return {};
     }
     return Texture(std::move(pixels), lifeline_);
+}
+
+Texture Renderer::createTexture(SurfacePtr surface) {
+    if (!sdl_ || !surface) return {};
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return createTexture(surface.get());
+    return Texture(std::move(surface), lifeline_);
 }
 
 bool Renderer::savePng(const std::filesystem::path& file) {

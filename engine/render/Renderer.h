@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/core/ScreenCapture.h"
 #include "engine/core/Vector.h"
 #include "engine/render/DrawCommand.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,6 +43,9 @@ public:
     unsigned id() const { return id_; }
 
     void beginFrame(Color clear);
+    // What is recorded from now on shows only inside this screen rectangle (a pixel is
+    // inside when its centre is); nothing = no clipping. beginFrame lifts it.
+    void setClip(std::optional<Rect> screenRect);
     // Triangles given by corner triples of `indices` into `points`, one colour.
     void fillTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color);
     // A quad of one colour (corners as for drawTexture); axis-aligned ones are plain fills.
@@ -51,6 +56,8 @@ public:
     void endFrame();
 
     Texture createTexture(SDL_Surface* surface);
+    // Takes the surface over, without a copy when it is already ARGB8888.
+    Texture createTexture(SurfacePtr surface);
     SpriteLibrary& sprites() { return sprites_; }
     SDL_Surface* frame() const { return surface_; }
     std::size_t drawCallsThisFrame() const { return commands_.size(); }
@@ -70,7 +77,8 @@ protected:
 
 private:
     void record(DrawCommand command);
-    void replay(const DrawCommand& command, const SDL_Rect& clip);
+    void replay(const DrawCommand& command, const SDL_Rect& area);
+    void replayClipped(const DrawCommand& command, const SDL_Rect& area);
     void replayFill(const DrawCommand& command);
     void replayTriangles(const DrawCommand& command);
     void replayTexture(const DrawCommand& command, const SDL_Rect& clip);
@@ -86,6 +94,7 @@ private:
     unsigned id_;
     std::vector<DrawCommand> commands_, lastCommands_;
     Color clear_, lastClear_;
+    std::optional<SDL_Rect> clip_;
     bool frameValid_ = false;
     long long pixelsRedrawn_ = 0;
     std::vector<SDL_Vertex> vertices_;

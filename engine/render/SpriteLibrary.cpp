@@ -67,7 +67,10 @@ SurfacePtr colouredMask(SDL_Surface* mask, Color color) {
     for (int y = 0; y < mask->h; ++y) {
         auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(mask->pixels) + y * mask->pitch);
         auto* px = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < mask->w; ++x) px[x] = ((in[x] >> 24) * alpha / 255) << 24 | rgb;
+        if (alpha == 255)
+            for (int x = 0; x < mask->w; ++x) px[x] = (in[x] & 0xFF000000u) | rgb;
+        else
+            for (int x = 0; x < mask->w; ++x) px[x] = ((in[x] >> 24) * alpha / 255) << 24 | rgb;
     }
     return out;
 }
@@ -109,7 +112,7 @@ const Texture* SpriteLibrary::emoji(const std::string& glyph, int pixelHeight) {
     if (SDL_Surface* native = glyphSurface(glyph)) {
         int width = std::max(1, int(std::lround(float(native->w) * bucket / native->h)));
         SurfacePtr scaled = scaledSurface(native, width, bucket);
-        texture = renderer_->createTexture(scaled.get());
+        texture = renderer_->createTexture(std::move(scaled));
     }
     auto& stored = emoji_.emplace(key, std::move(texture)).first->second;
     return stored ? &stored : nullptr;
@@ -151,9 +154,8 @@ const ShapeTextures* SpriteLibrary::shape(const Sprite& sprite, Vec2 localSize, 
         mask = masks_.emplace(maskKey, std::move(made)).first;
     }
     ShapeTextures t;
-    if (mask->second.fill) t.fill = renderer_->createTexture(colouredMask(mask->second.fill.get(), fill).get());
-    if (mask->second.outline)
-        t.outline = renderer_->createTexture(colouredMask(mask->second.outline.get(), outline).get());
+    if (mask->second.fill) t.fill = renderer_->createTexture(colouredMask(mask->second.fill.get(), fill));
+    if (mask->second.outline) t.outline = renderer_->createTexture(colouredMask(mask->second.outline.get(), outline));
     return &shapes_.emplace(key, std::move(t)).first->second;
 }
 

@@ -132,24 +132,63 @@ bool TextLayout::fits(const LaidOutText& laid, Vec2 box) {
     return laid.width() <= box.x + 0.5f && laid.height() <= box.y + 0.5f;
 }
 
+namespace {
+
+// Text grows about in proportion to its size: the size the box should take, judged from
+// the layout at the largest size (wrapped text fills the box's area, with some slack for
+// the ends of its lines).
+int estimatedFit(const LaidOutText& atMax, Vec2 box, bool wrap) {
+    float size = float(atMax.pixelSize);
+    float width = float(std::max(1, atMax.width())), height = float(std::max(1, atMax.height()));
+    if (!wrap) return int(size * std::min(box.x / width, box.y / height));
+    float runLength = 0;
+    for (auto& line : atMax.lines) runLength += float(line.width);
+    float lineHeight = float(std::max(1, atMax.lineHeight));
+    constexpr float kFilledShare = 0.85f;
+    float byArea = size * std::sqrt(kFilledShare * box.x * box.y / (std::max(1.f, runLength) * lineHeight));
+    return int(std::min(byArea, size * box.y / lineHeight));
+}
+
+} // namespace
+
 LaidOutText TextLayout::bestFit(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
                                 float lineSpacing) {
     minSize = std::max(1, minSize);
     maxSize = std::max(minSize, maxSize);
     float limit = wrap ? box.x : 0;
-    LaidOutText best = layout(text, maxSize, limit, lineSpacing);
+    auto at = [&](int size) { return layout(text, size, limit, lineSpacing); };
+    LaidOutText best = at(maxSize);
     if (fits(best, box)) return best;
-    LaidOutText smallest = layout(text, minSize, limit, lineSpacing);
-    if (!fits(smallest, box)) return smallest;
-    // fits(lo) holds, fits(hi) does not.
-    int lo = minSize, hi = maxSize;
-    best = std::move(smallest);
+    // Every size is laid out with its own fonts: try the estimate and its neighbour
+    // first, and search further only when the estimate misses.
+    int guess = std::clamp(estimatedFit(best, box, wrap), minSize, maxSize - 1);
+    LaidOutText attempt = at(guess);
+    int lo = minSize, hi = maxSize;  // fits(lo) holds, fits(hi) does not
+    if (fits(attempt, box)) {
+        lo = guess;
+        best = std::move(attempt);
+        if (guess + 1 == maxSize) return best;
+        LaidOutText larger = at(guess + 1);
+        if (!fits(larger, box)) return best;
+        lo = guess + 1;
+        best = std::move(larger);
+    } else {
+        hi = guess;
+        if (guess == minSize) return attempt;
+        LaidOutText smaller = at(guess - 1);
+        if (fits(smaller, box)) return smaller;
+        hi = guess - 1;
+        if (hi == minSize) return smaller;
+        LaidOutText smallest = at(minSize);
+        if (!fits(smallest, box)) return smallest;
+        best = std::move(smallest);
+    }
     while (hi - lo > 1) {
         int mid = (lo + hi) / 2;
-        LaidOutText attempt = layout(text, mid, limit, lineSpacing);
-        if (fits(attempt, box)) {
+        LaidOutText tried = at(mid);
+        if (fits(tried, box)) {
             lo = mid;
-            best = std::move(attempt);
+            best = std::move(tried);
         } else {
             hi = mid;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/render/WindowEvents.h"
 
 #include <SDL.h>
@@ -31,9 +32,11 @@ WindowRenderer::WindowRenderer(Application& app, const std::string& title) : app
     frameTexture_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
     if (!frameTexture_) Log::error(std::string("window: no frame texture: ") + SDL_GetError());
     updateLayout();
+    Device::setShakeHook([this](float seconds) { shake_.start(SDL_GetTicks64() / 1000.0, seconds); });
 }
 
 WindowRenderer::~WindowRenderer() {
+    Device::setShakeHook(nullptr);
     if (frameTexture_) SDL_DestroyTexture(frameTexture_);
     if (presenter_) SDL_DestroyRenderer(presenter_);
     if (window_) SDL_DestroyWindow(window_);
@@ -60,7 +63,8 @@ void WindowRenderer::present() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(presenter_, &w, &h);
     Rect box = letterbox({float(w), float(h)});
-    SDL_Rect dest{int(box.x + 0.5f), int(box.y + 0.5f), int(box.width + 0.5f), int(box.height + 0.5f)};
+    Vec2 jolt = shake_.offset(SDL_GetTicks64() / 1000.0);
+    SDL_Rect dest{int(box.x + jolt.x + 0.5f), int(box.y + jolt.y + 0.5f), int(box.width + 0.5f), int(box.height + 0.5f)};
     SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
     SDL_RenderClear(presenter_);
     SDL_RenderCopy(presenter_, frameTexture_, nullptr, &dest);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Rect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenShake.h"
 
 #include <string>
 
@@ -34,6 +35,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* presenter_ = nullptr;
     SDL_Texture* frameTexture_ = nullptr;
+    ScreenShake shake_;
 };
 
 } // namespace eng

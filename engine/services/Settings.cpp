@@ -18,7 +18,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-enum class Rule { Text, HttpsLink, HttpUrlOrEmpty, Flag, Seconds, Fraction, Seed };
+enum class Rule { Text, HttpsLink, HttpUrlOrEmpty, Flag, Seconds, Fraction, Seed, AdPresenterKind };
 
 using Field = std::variant<std::string Settings::*, bool Settings::*, double Settings::*, std::uint32_t Settings::*>;
 
@@ -41,6 +41,10 @@ const std::vector<Entry>& entries() {
         {"ads.localProvider.fillRate", Rule::Fraction, &Settings::localAdFillRate},
         {"ads.localProvider.rewardedSeconds", Rule::Seconds, &Settings::localAdRewardedSeconds},
         {"ads.localProvider.seed", Rule::Seed, &Settings::localAdSeed},
+        {"ads.localProvider.presenter", Rule::AdPresenterKind, &Settings::localAdPresenter},
+        {"ads.houseAd.title", Rule::Text, &Settings::houseAdTitle},
+        {"ads.houseAd.emoji", Rule::Text, &Settings::houseAdEmoji},
+        {"ads.houseAd.line", Rule::Text, &Settings::houseAdLine},
         {"videoAds.gameId", Rule::Text, &Settings::videoAdsGameId},
         {"links.appStorePage", Rule::HttpsLink, &Settings::appStoreLink},
         {"links.makerStorePage", Rule::HttpsLink, &Settings::makerStoreLink},
@@ -101,6 +105,10 @@ std::optional<std::string> problemWith(Rule rule, const Json& value) {
         if (!value.is_number_integer() || value.get<long long>() < 0 ||
             value.get<long long>() > static_cast<long long>(UINT32_MAX))
             return "must be a whole number from 0 to 4294967295";
+        return std::nullopt;
+    case Rule::AdPresenterKind:
+        if (!value.is_string() || (value != "drawn" && value != "headless"))
+            return "must be \"drawn\" or \"headless\"";
         return std::nullopt;
     }
     return "has an unknown rule";

@@ -10,7 +10,8 @@ namespace eng {
 //
 //   ads.appId, ads.interstitialUnit, ads.rewardedUnit, ads.bannerUnit,
 //   ads.fullScreenUnit, ads.testDeviceId,
-//   ads.localProvider.loadDelaySeconds, .fillRate, .rewardedSeconds, .seed,
+//   ads.localProvider.loadDelaySeconds, .fillRate, .rewardedSeconds, .seed, .presenter,
+//   ads.houseAd.title, .emoji, .line,
 //   videoAds.gameId, links.appStorePage, links.makerStorePage,
 //   translation.endpoint, translation.apiKey, analytics.enabled
 //
@@ -31,6 +32,14 @@ public:
     double localAdFillRate = 1.0;
     double localAdRewardedSeconds = 5.0;
     std::uint32_t localAdSeed = 1;
+    // "drawn": the player sees and closes the ads; "headless": nothing is drawn and a
+    // simulated viewer watches each ad to its end.
+    std::string localAdPresenter = "drawn";
+
+    // The local provider's house ad; an empty title stands for the application's title.
+    std::string houseAdTitle;
+    std::string houseAdEmoji = "🎮";
+    std::string houseAdLine;
 
     std::string appStoreLink;
     std::string makerStoreLink;

@@ -73,7 +73,7 @@ void Text::rebuild(Renderer& renderer, const CacheKey& key) {
         DrawnLine drawn;
         drawn.width = line.width;
         drawn.baseline = image.baseline;
-        if (image.surface) drawn.texture = renderer.createTexture(image.surface.get());
+        if (image.surface) drawn.texture = renderer.createTexture(std::move(image.surface));
         lines_.push_back(std::move(drawn));
     }
 }

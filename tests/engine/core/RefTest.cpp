@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace coretest {
 
 // The usual "one instance, reachable from anywhere" pattern of game managers.
@@ -24,7 +26,9 @@ using eng::GameObject;
 using eng::Ref;
 using eng::World;
 
-std::string fixtureScene(const char* file) { return std::string(TEST_FIXTURE_DIR) + "/scenes/core/" + file; }
+std::string fixtureScene(const char* file) {
+    return (std::filesystem::path(TEST_FIXTURE_DIR) / "scenes" / "core" / file).string();
+}
 
 TEST(Ref, ObjectAndComponentEmptyOnceDestroyedAtFrameEnd) {
     World world;

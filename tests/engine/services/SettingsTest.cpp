@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                "key \"ads.localProvider.seed\" must be a whole number"},
         BadKey{"linkNotHttps", R"({"ads": {"bannerUnit": "b-u"}, "links": {"appStorePage": "http://x.example"}})",
                "key \"links.appStorePage\" must be an https:// link"},
+        BadKey{"unknownAdPresenter", R"({"ads": {"bannerUnit": "b-u", "localProvider": {"presenter": "fancy"}}})",
+               "key \"ads.localProvider.presenter\" must be \"drawn\" or \"headless\""},
         BadKey{"endpointNotHttp", R"({"ads": {"bannerUnit": "b-u"}, "translation": {"endpoint": "file:///etc"}})",
                "key \"translation.endpoint\" must be empty or an http"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -195,6 +197,9 @@ TEST(ShippedSettingsTest, DefaultsFileOfTheGameIsClean) {
     EXPECT_FALSE(s.videoAdsGameId.empty());
     EXPECT_TRUE(s.appStoreLink.starts_with("https://"));
     EXPECT_TRUE(s.makerStoreLink.starts_with("https://"));
+    EXPECT_EQ(s.localAdPresenter, "drawn");
+    EXPECT_FALSE(s.houseAdTitle.empty());
+    EXPECT_FALSE(s.houseAdEmoji.empty());
 }
 
 } // namespace
