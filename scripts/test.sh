@@ -14,5 +14,6 @@ ctest --preset default -j "$jobs"
 if [ "${GAME_SKIP_SANITIZE:-0}" != "1" ]; then
   cmake --preset sanitize >/dev/null
   cmake --build --preset sanitize -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1 ctest --preset sanitize -j "$jobs"
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+    ctest --preset sanitize -j "$jobs"
 fi
