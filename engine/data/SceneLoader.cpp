@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/data/SceneBuilder.h"
 #include "engine/data/SceneError.h"
+#include "engine/data/TemplateCache.h"
 
 #include <fstream>
 #include <iterator>
@@ -59,6 +60,8 @@ std::vector<GameObject*> SceneLoader::buildScene(World& world, const std::filesy
     } catch (const nlohmann::json::parse_error& e) {
         throw SceneError(name, "", "", std::string("not valid JSON: ") + e.what());
     }
+    if (text.find("\"template\"") != std::string::npos)
+        TemplateCache::instance().prefetch(templateDir(), TemplateCache::includedNames(j));
     return buildPending(world, name, [&] { return SceneBuilder(world, templateDir()).buildScene(j, name); });
 }
 

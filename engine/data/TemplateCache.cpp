@@ -2,8 +2,13 @@
 
 #include "engine/data/SceneError.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
+#include <thread>
 
 namespace eng {
 namespace {
@@ -18,6 +23,23 @@ bool allowedName(const std::string& name) {
     return true;
 }
 
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Walks the object tree only ("objects" and "children"), not the components' fields.
+void collectIncludes(const nlohmann::json& objects, std::vector<std::string>& names, std::set<std::string>& seen) {
+    if (!objects.is_array()) return;
+    for (auto& o : objects) {
+        if (!o.is_object()) continue;
+        if (auto it = o.find("template"); it != o.end() && it->is_string() && seen.insert(it->get<std::string>()).second)
+            names.push_back(it->get<std::string>());
+        if (auto it = o.find("children"); it != o.end()) collectIncludes(*it, names, seen);
+    }
+}
+
 } // namespace
 
 TemplateCache& TemplateCache::instance() {
@@ -30,15 +52,51 @@ const nlohmann::json& TemplateCache::get(const std::filesystem::path& dir, const
     std::filesystem::path file = dir / (name + ".json");
     std::string key = file.string();
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    std::ifstream in(file);
-    if (!in) throw SceneError(key, "", "", "no template '" + name + "'");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto text = readFile(file);
+    if (!text) throw SceneError(key, "", "", "no template '" + name + "'");
     try {
-        return cache_[key] = nlohmann::json::parse(text);
+        return cache_[key] = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         cache_.erase(key);
         throw SceneError(key, "", "", std::string("not valid JSON: ") + e.what());
     }
+}
+
+std::vector<std::string> TemplateCache::includedNames(const nlohmann::json& body) {
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    if (body.is_object()) {
+        if (auto it = body.find("objects"); it != body.end()) collectIncludes(*it, names, seen);
+        else collectIncludes(nlohmann::json::array({body}), names, seen);
+    }
+    return names;
+}
+
+void TemplateCache::prefetch(const std::filesystem::path& dir, const std::vector<std::string>& names) {
+    std::vector<std::filesystem::path> files;
+    for (auto& name : names) {
+        if (!allowedName(name)) continue;
+        std::filesystem::path file = dir / (name + ".json");
+        if (!cache_.count(file.string())) files.push_back(file);
+    }
+    if (files.size() < 2) return;
+    std::vector<std::optional<nlohmann::json>> parsed(files.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < files.size(); i = next++) {
+            auto text = readFile(files[i]);
+            if (!text) continue;
+            auto j = nlohmann::json::parse(*text, nullptr, false);
+            if (!j.is_discarded()) parsed[i] = std::move(j);
+        }
+    };
+    size_t threads = std::min<size_t>(files.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+    work();
+    for (auto& w : workers) w.join();
+    for (size_t i = 0; i < files.size(); ++i)
+        if (parsed[i]) cache_[files[i].string()] = std::move(*parsed[i]);
 }
 
 } // namespace eng

@@ -3,11 +3,12 @@
 #include "tests/engine/prefs/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <functional>
-#include <regex>
 
 namespace {
 
@@ -37,14 +38,25 @@ void truncateTo(const fs::path& file, size_t size) {
     writeFile(file, bytes.substr(0, std::min(size, bytes.size())));
 }
 
+// "YYYYmmdd-HHMMSS", optionally followed by "-N": what follows ".damaged-".
+bool isAsideStamp(const std::string& stamp) {
+    auto digits = [&](size_t from, size_t count) {
+        if (stamp.size() < from + count) return false;
+        return std::all_of(stamp.begin() + long(from), stamp.begin() + long(from + count),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(0, 8) || stamp.size() < 15 || stamp[8] != '-' || !digits(9, 6)) return false;
+    if (stamp.size() == 15) return true;
+    return stamp[15] == '-' && stamp.size() > 16 && digits(16, stamp.size() - 16);
+}
+
 // Every folder entry whose name starts with `<file name>.damaged-`, companions left out.
 std::vector<fs::path> asideFiles(const fs::path& file) {
-    static const std::regex name(R"(.*\.damaged-\d{8}-\d{6}(-\d+)?)");
+    std::string prefix = file.filename().string() + ".damaged-";
     std::vector<fs::path> found;
     for (auto& entry : fs::directory_iterator(file.parent_path())) {
         std::string entryName = entry.path().filename().string();
-        if (entryName.rfind(file.filename().string() + ".damaged-", 0) == 0
-            && std::regex_match(entryName, name))
+        if (entryName.rfind(prefix, 0) == 0 && isAsideStamp(entryName.substr(prefix.size())))
             found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
@@ -73,7 +85,11 @@ struct DamageCase {
 
 const std::vector<DamageCase> kDamageCases = {
     {"garbage bytes",
-     [](const fs::path& file) { writeFile(file, std::string(3000, '\x5a') + "not a database"); },
+     [](const fs::path& file) {
+         std::string bytes(3000, '\x5a');
+         bytes += "not a database";
+         writeFile(file, bytes);
+     },
      true},
     {"tiny garbage file", [](const fs::path& file) { writeFile(file, "??"); }, true},
     {"SQLite file cut in half",
