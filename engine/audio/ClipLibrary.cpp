@@ -123,13 +123,13 @@ std::unique_ptr<ClipData> ClipLibrary::synthesize(std::string_view name) {
 }
 
 float ClipLibrary::wavLength(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) return 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &buffer, &bytes)) return 0;
     SDL_FreeWAV(buffer);
-    int frameBytes = spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8);
-    return frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq) : 0;
+    int frameBytes = wavFormat.channels * static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
+    return frameBytes > 0 && wavFormat.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frameBytes * wavFormat.freq) : 0;
 }
 
 Mix_Chunk* ClipLibrary::chunkFor(std::string_view name) {

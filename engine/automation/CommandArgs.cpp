@@ -3,10 +3,10 @@
 namespace eng {
 namespace {
 
-std::string argName(const ArgSpec& spec) {
-    if (spec.type != ArgType::Choice) return spec.name;
+std::string argName(const ArgSpec& argSpec) {
+    if (argSpec.type != ArgType::Choice) return argSpec.name;
     std::string joined;
-    for (auto& c : spec.choices) joined += (joined.empty() ? "" : "|") + c;
+    for (auto& c : argSpec.choices) joined += (joined.empty() ? "" : "|") + c;
     return joined;
 }
 

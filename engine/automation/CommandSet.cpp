@@ -16,9 +16,9 @@ const CommandSet& CommandSet::standard() {
     return set;
 }
 
-void CommandSet::add(CommandSpec spec) {
-    std::string name = spec.name;
-    commands_[name] = std::move(spec);
+void CommandSet::add(CommandSpec command) {
+    std::string name = command.name;
+    commands_[name] = std::move(command);
 }
 
 const CommandSpec* CommandSet::find(std::string_view name) const {

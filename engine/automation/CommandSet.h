@@ -13,7 +13,7 @@ public:
     // Every command of the script language (docs/automation.md).
     static const CommandSet& standard();
 
-    void add(CommandSpec spec);
+    void add(CommandSpec command);
     const CommandSpec* find(std::string_view name) const;
 
 private:

@@ -27,19 +27,19 @@ std::optional<float> finiteNumber(const std::string& word) {
 std::string quoted(const std::string& word) { return "'" + word + "'"; }
 
 // Converts one word to its argument type, or returns the error.
-std::optional<std::string> convert(const ArgSpec& spec, const std::string& word, ArgValue& out) {
-    switch (spec.type) {
+std::optional<std::string> convert(const ArgSpec& argSpec, const std::string& word, ArgValue& out) {
+    switch (argSpec.type) {
     case ArgType::Int:
     case ArgType::Count: {
         auto n = wholeNumber(word);
-        if (!n) return spec.name + " must be a whole number, got " + quoted(word);
-        if (spec.type == ArgType::Count && *n < 0) return spec.name + " must not be negative, got " + quoted(word);
+        if (!n) return argSpec.name + " must be a whole number, got " + quoted(word);
+        if (argSpec.type == ArgType::Count && *n < 0) return argSpec.name + " must not be negative, got " + quoted(word);
         out = *n;
         return std::nullopt;
     }
     case ArgType::Float: {
         auto f = finiteNumber(word);
-        if (!f) return spec.name + " must be a number, got " + quoted(word);
+        if (!f) return argSpec.name + " must be a number, got " + quoted(word);
         out = *f;
         return std::nullopt;
     }
@@ -52,16 +52,16 @@ std::optional<std::string> convert(const ArgSpec& spec, const std::string& word,
         return std::nullopt;
     }
     case ArgType::Bool:
-        if (word != "true" && word != "false") return spec.name + " must be true or false, got " + quoted(word);
+        if (word != "true" && word != "false") return argSpec.name + " must be true or false, got " + quoted(word);
         out = word == "true";
         return std::nullopt;
     case ArgType::Choice:
-        for (auto& c : spec.choices)
+        for (auto& c : argSpec.choices)
             if (c == word) {
                 out = word;
                 return std::nullopt;
             }
-        return spec.name + " must be one of " + CommandForm{{spec}, {}}.usage("").substr(1) + ", got " + quoted(word);
+        return argSpec.name + " must be one of " + CommandForm{{argSpec}, {}}.usage("").substr(1) + ", got " + quoted(word);
     }
     return "unknown argument type";
 }
@@ -70,21 +70,21 @@ std::optional<std::string> convertAll(const CommandForm& form, const std::vector
     out.values.clear();
     for (size_t i = 1; i < words.size(); ++i) {
         size_t a = i - 1;
-        const ArgSpec& spec = a < form.required.size() ? form.required[a] : form.optional[a - form.required.size()];
+        const ArgSpec& argSpec = a < form.required.size() ? form.required[a] : form.optional[a - form.required.size()];
         ArgValue value;
-        if (auto error = convert(spec, words[i], value)) return error;
+        if (auto error = convert(argSpec, words[i], value)) return error;
         out.values.push_back(std::move(value));
     }
     return std::nullopt;
 }
 
 // The first form the words fit; the error of the first form with the right count otherwise.
-std::optional<std::string> matchForm(const CommandSpec& spec, const std::vector<std::string>& words, CommandArgs& out) {
+std::optional<std::string> matchForm(const CommandSpec& command, const std::vector<std::string>& words, CommandArgs& out) {
     std::optional<std::string> firstError;
     size_t count = words.size() - 1;
-    for (size_t f = 0; f < spec.forms.size(); ++f) {
-        if (!spec.forms[f].takes(count)) continue;
-        auto error = convertAll(spec.forms[f], words, out);
+    for (size_t f = 0; f < command.forms.size(); ++f) {
+        if (!command.forms[f].takes(count)) continue;
+        auto error = convertAll(command.forms[f], words, out);
         if (!error) {
             out.form = static_cast<int>(f);
             return std::nullopt;
@@ -92,7 +92,7 @@ std::optional<std::string> matchForm(const CommandSpec& spec, const std::vector<
         if (!firstError) firstError = error;
     }
     if (firstError) return firstError;
-    return "wrong number of arguments (" + std::to_string(count) + "); usage: " + spec.usage();
+    return "wrong number of arguments (" + std::to_string(count) + "); usage: " + command.usage();
 }
 
 } // namespace
@@ -117,12 +117,12 @@ void ScriptParser::parseLine(int number, std::string_view text, const ScriptCont
     LexedLine lexed = ScriptLexer::split(text);
     if (lexed.error) return fail(*lexed.error);
     if (lexed.words.empty()) return;
-    const CommandSpec* spec = commands_.find(lexed.words.front());
-    if (!spec) return fail("unknown command '" + lexed.words.front() + "'");
-    ScriptLine line{number, std::string(text), spec, {}};
-    if (auto error = matchForm(*spec, lexed.words, line.args)) return fail(spec->name + ": " + *error);
-    if (spec->validate)
-        if (auto error = spec->validate(line.args, context)) return fail(spec->name + ": " + *error);
+    const CommandSpec* command = commands_.find(lexed.words.front());
+    if (!command) return fail("unknown command '" + lexed.words.front() + "'");
+    ScriptLine line{number, std::string(text), command, {}};
+    if (auto error = matchForm(*command, lexed.words, line.args)) return fail(command->name + ": " + *error);
+    if (command->validate)
+        if (auto error = command->validate(line.args, context)) return fail(command->name + ": " + *error);
     out.lines.push_back(std::move(line));
 }
 

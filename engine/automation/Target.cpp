@@ -60,15 +60,15 @@ std::optional<Target> parsePath(std::string_view text, Target target, std::strin
     return target;
 }
 
-std::optional<Target> parseBound(std::string_view spec, Target target, std::string& error) {
+std::optional<Target> parseBound(std::string_view bound, Target target, std::string& error) {
     target.kind = Target::Kind::Bound;
-    size_t dot = spec.find('.');
-    if (dot == std::string_view::npos || dot + 1 >= spec.size()) {
+    size_t dot = bound.find('.');
+    if (dot == std::string_view::npos || dot + 1 >= bound.size()) {
         error = "a bound target is written bound:Type.Operation";
         return std::nullopt;
     }
-    target.typeName = spec.substr(0, dot);
-    target.operation = spec.substr(dot + 1);
+    target.typeName = bound.substr(0, dot);
+    target.operation = bound.substr(dot + 1);
     const TypeInfo* type = registeredType(target.typeName, error);
     if (!type) return std::nullopt;
     if (type->operationsNamed(target.operation).empty()) {
