@@ -25,26 +25,6 @@ void forEachInTree(GameObject& root, Fn&& fn) {
 
 } // namespace
 
-struct World::RoutineSlot {
-    RoutineId id = 0;
-    Routine::Handle handle;
-    Behaviour* owner = nullptr;
-    std::weak_ptr<char> ownerLife;
-    RoutineId parentId = 0;  // the routine that awaits this one
-    bool running = false;    // resumed and not yet back at a wait (may be nested)
-    bool stopRequested = false;
-};
-
-struct World::DelayedCall {
-    std::uint64_t serial = 0;
-    Behaviour* owner = nullptr;
-    std::weak_ptr<char> ownerLife;
-    std::string operation;
-    double due = 0;
-    float repeat = 0;
-    bool cancelled = false;
-};
-
 World::World() { currentWorld = this; }
 
 World::~World() {
@@ -54,8 +34,6 @@ World::~World() {
 
 void World::clear() {
     destroyNow(std::vector<GameObject*>(roots_));
-    for (auto& slot : routines_)
-        if (slot->handle) slot->handle.destroy();
     routines_.clear();
     delayedCalls_.clear();
     compactBehaviours();
@@ -254,7 +232,7 @@ void World::step(float unscaledSeconds) {
     for (auto* s : systems_) s->dispatchEvents(*this);
     runStarts();
     runUpdates();
-    resumeRoutines();
+    routines_.resumeDue(clock_);
     runDelayedCalls();
     runLateUpdates();
     for (auto* s : systems_) s->afterLateUpdate(*this);
@@ -486,176 +464,28 @@ void World::removeSceneLoadedListener(int id) {
     std::erase_if(sceneListeners_, [id](auto& entry) { return entry.first == id; });
 }
 
-// ---------------------------------------------------------------- routines
+// ---------------------------------------------------------------- routines and delayed calls
 
-RoutineId World::startRoutine(Behaviour& owner, Routine routine) {
-    if (!routine.valid()) return 0;
-    if (!owner.gameObject().activeInHierarchy()) {
-        Log::warning("a routine cannot start on '" + owner.gameObject().path() + "': the object is inactive");
-        return 0;
-    }
-    auto slot = std::make_unique<RoutineSlot>();
-    slot->id = nextRoutineId_++;
-    slot->handle = routine.release();
-    slot->owner = &owner;
-    slot->ownerLife = owner.watch();
-    RoutineSlot* raw = slot.get();
-    routines_.push_back(std::move(slot));
-    RoutineId id = raw->id;
-    runRoutine(*raw);
-    return id;
-}
-
-bool World::startChildRoutine(Routine::Handle child) {
-    Routine routine(child);
-    RoutineSlot* parent = runningSlot_;
-    if (!runningOwner_ || !parent) return true;
-    std::shared_ptr<bool> done = child.promise().done;
-    RoutineId id = startRoutine(*runningOwner_, std::move(routine));
-    for (auto& slot : routines_)
-        if (slot->id == id && slot->handle) slot->parentId = parent->id;
-    // A child that ended at once lets its parent go straight on.
-    return !*done || parent->stopRequested;
-}
-
-void World::resumeParent(RoutineId parentId) {
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        RoutineSlot& slot = *routines_[i];
-        if (slot.id != parentId || !slot.handle || slot.running) continue;
-        const RoutineWait& w = slot.handle.promise().wait;
-        if (w.kind == RoutineWait::Kind::Child && w.childDone && *w.childDone) runRoutine(slot);
-        return;
-    }
-}
-
-void World::runRoutine(RoutineSlot& slot) {
-    Behaviour* previousOwner = runningOwner_;
-    RoutineSlot* previousSlot = runningSlot_;
-    runningOwner_ = slot.owner;
-    runningSlot_ = &slot;
-    slot.handle.promise().wait = {};
-    slot.running = true;
-    slot.handle.resume();
-    slot.running = false;
-    runningOwner_ = previousOwner;
-    runningSlot_ = previousSlot;
-    auto& promise = slot.handle.promise();
-    if (promise.error) {
-        try {
-            std::rethrow_exception(promise.error);
-        } catch (const std::exception& e) {
-            Log::error("a routine of '" + slot.owner->gameObject().path() + "' failed: " + e.what());
-        } catch (...) {
-            Log::error("a routine of '" + slot.owner->gameObject().path() + "' failed");
-        }
-        promise.error = nullptr;
-    }
-    if (slot.handle.done() || slot.stopRequested) {
-        bool finished = slot.handle.done() && !slot.stopRequested;
-        slot.handle.destroy();
-        slot.handle = {};
-        if (finished && slot.parentId) resumeParent(slot.parentId);
-    }
-}
-
-void World::resumeRoutines() {
-    size_t count = routines_.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineSlot& slot = *routines_[i];
-        if (!slot.handle) continue;
-        if (slot.ownerLife.expired()) {
-            slot.handle.destroy();
-            slot.handle = {};
-            continue;
-        }
-        const RoutineWait& w = slot.handle.promise().wait;
-        bool due = false;
-        switch (w.kind) {
-        case RoutineWait::Kind::None: due = true; break;
-        case RoutineWait::Kind::NextFrame: due = clock_.frameCount > w.afterFrame; break;
-        case RoutineWait::Kind::ScaledSeconds: due = clock_.time >= w.until - 1e-9; break;
-        case RoutineWait::Kind::UnscaledSeconds: due = clock_.unscaledTime >= w.until - 1e-9; break;
-        case RoutineWait::Kind::Until: due = w.predicate && w.predicate(); break;
-        case RoutineWait::Kind::Child: due = *w.childDone; break;
-        }
-        if (due) runRoutine(*routines_[i]);
-    }
-    std::erase_if(routines_, [](auto& slot) { return !slot->handle; });
-}
-
-void World::stopRoutine(RoutineId id) {
-    for (auto& slot : routines_) {
-        if (slot->id != id || !slot->handle) continue;
-        if (slot->running) {
-            slot->stopRequested = true;
-            continue;
-        }
-        slot->handle.destroy();
-        slot->handle = {};
-    }
-}
-
-void World::stopRoutines(const Behaviour& owner) {
-    for (auto& slot : routines_) {
-        if (slot->owner != &owner || !slot->handle) continue;
-        if (slot->running) {
-            slot->stopRequested = true;
-            continue;
-        }
-        slot->handle.destroy();
-        slot->handle = {};
-    }
-}
-
-std::size_t World::runningRoutineCount() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return s->handle && !s->stopRequested; }));
-}
-
-// ---------------------------------------------------------------- delayed calls
+RoutineId World::startRoutine(Behaviour& owner, Routine routine) { return routines_.start(owner, std::move(routine)); }
+bool World::startChildRoutine(Routine::Handle child) { return routines_.startChild(child); }
+void World::stopRoutine(RoutineId id) { routines_.stop(id); }
+void World::stopRoutines(const Behaviour& owner) { routines_.stopAll(owner); }
+std::size_t World::runningRoutineCount() const { return routines_.runningCount(); }
 
 void World::invoke(Behaviour& owner, const std::string& operation, float delay, float repeat) {
-    const TypeInfo* type = owner.typeInfo();
-    if (!type || !type->findOperation(operation, ArgKind::None)) {
-        Log::error("cannot invoke '" + operation + "' on '" + owner.gameObject().path() +
-                   "': no such operation without argument");
-        return;
-    }
-    static std::uint64_t serial = 0;
-    delayedCalls_.push_back({++serial, &owner, owner.watch(), operation, clock_.time + std::max(0.f, delay),
-                             std::max(0.f, repeat), false});
+    delayedCalls_.add(owner, operation, clock_.time + std::max(0.f, delay), repeat);
 }
 
-void World::cancelInvokes(const Behaviour& owner, const std::string* operation) {
-    for (auto& call : delayedCalls_)
-        if (call.owner == &owner && (!operation || call.operation == *operation)) call.cancelled = true;
-}
+void World::cancelInvokes(const Behaviour& owner, const std::string* operation) { delayedCalls_.cancel(owner, operation); }
 
 bool World::isInvoking(const Behaviour& owner, const std::string& operation) const {
-    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](auto& c) {
-        return !c.cancelled && c.owner == &owner && c.operation == operation && !c.ownerLife.expired();
-    });
+    return delayedCalls_.isInvoking(owner, operation);
 }
 
 void World::runDelayedCalls() {
-    // Calls made by a delayed call wait for the next frame.
-    std::vector<std::uint64_t> due;
-    for (auto& call : delayedCalls_)
-        if (!call.cancelled && clock_.time >= call.due - 1e-9) due.push_back(call.serial);
-    for (std::uint64_t serial : due) {
-        auto it = std::find_if(delayedCalls_.begin(), delayedCalls_.end(), [&](auto& c) { return c.serial == serial; });
-        if (it == delayedCalls_.end() || it->cancelled) continue;
-        if (it->ownerLife.expired()) {
-            it->cancelled = true;
-            continue;
-        }
-        Behaviour* owner = it->owner;
-        std::string operation = it->operation;
-        if (it->repeat > 0) it->due += it->repeat;
-        else it->cancelled = true;
-        const OperationInfo* op = owner->typeInfo()->findOperation(operation, ArgKind::None);
-        safely(*owner, operation.c_str(), [&] { op->call(*owner, Argument{}); });
-    }
-    std::erase_if(delayedCalls_, [](auto& c) { return c.cancelled || c.ownerLife.expired(); });
+    delayedCalls_.runDue(clock_.time, [this](Behaviour& owner, const OperationInfo& op) {
+        safely(owner, op.name.c_str(), [&] { op.call(owner, Argument{}); });
+    });
 }
 
 } // namespace eng

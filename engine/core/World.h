@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/DelayedCalls.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/data/SceneList.h"
 
@@ -122,8 +124,6 @@ public:
     bool startChildRoutine(Routine::Handle child);
 
 private:
-    struct RoutineSlot;
-    struct DelayedCall;
 
     bool visible(const GameObject& o) const { return !o.pending_ && !o.markedForDestroy_; }
     void updateClock(float unscaledSeconds);
@@ -131,7 +131,6 @@ private:
     void runStarts();
     void runUpdates();
     void runLateUpdates();
-    void resumeRoutines();
     void runDelayedCalls();
     void endOfFrame();
 
@@ -147,8 +146,6 @@ private:
     void eraseDeadObjects();
     void compactBehaviours();
     bool performSceneLoad(const SceneEntry& entry);
-    void runRoutine(RoutineSlot& slot);
-    void resumeParent(RoutineId parentId);
     template <class Fn>
     void safely(Behaviour& b, const char* hook, Fn&& fn);
 
@@ -171,11 +168,8 @@ private:
     std::vector<std::pair<int, std::function<void(const std::string&, int)>>> sceneListeners_;
     int nextListenerId_ = 1;
 
-    std::vector<std::unique_ptr<RoutineSlot>> routines_;
-    RoutineId nextRoutineId_ = 1;
-    Behaviour* runningOwner_ = nullptr;
-    RoutineSlot* runningSlot_ = nullptr;
-    std::vector<DelayedCall> delayedCalls_;
+    RoutineScheduler routines_;
+    DelayedCalls delayedCalls_;
 };
 
 } // namespace eng
