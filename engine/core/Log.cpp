@@ -12,6 +12,9 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
+    // Held while sinks run, so that a sink removed on one thread is not still running
+    // on another once removeSink returns. Recursive: a sink may log or remove itself.
+    std::recursive_mutex sinkCalls;
     std::ofstream file;
     bool echo = true;
     LogLevel minimumStderr = LogLevel::Info;
@@ -45,7 +48,7 @@ const char* logLevelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view message) {
-    std::map<int, Sink> sinks;
+    bool anySinks;
     {
         std::lock_guard lock(state().mutex);
         auto& s = state();
@@ -55,9 +58,16 @@ void Log::write(LogLevel level, std::string_view message) {
             s.file << timestamp() << " [" << logLevelName(level) << "] " << message << "\n";
             s.file.flush();
         }
-        sinks = s.sinks;
+        anySinks = !s.sinks.empty();
     }
-    // Sinks run outside the lock so that they may log themselves.
+    if (!anySinks) return;
+    // Sinks run outside the state lock so that they may log themselves.
+    std::lock_guard calling(state().sinkCalls);
+    std::map<int, Sink> sinks;
+    {
+        std::lock_guard lock(state().mutex);
+        sinks = state().sinks;
+    }
     for (auto& [id, sink] : sinks) sink(level, message);
 }
 
@@ -92,6 +102,7 @@ int Log::addSink(Sink sink) {
 }
 
 void Log::removeSink(int id) {
+    std::lock_guard calling(state().sinkCalls);
     std::lock_guard lock(state().mutex);
     state().sinks.erase(id);
 }
