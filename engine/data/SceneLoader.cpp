@@ -65,6 +65,12 @@ std::vector<GameObject*> SceneLoader::buildScene(World& world, const std::filesy
     return buildPending(world, name, [&] { return SceneBuilder(world, templateDir()).buildScene(j, name); });
 }
 
+std::vector<GameObject*> SceneLoader::addObjects(World& world, const nlohmann::json& scene, const std::string& name) {
+    auto roots = buildPending(world, name, [&] { return SceneBuilder(world, templateDir()).buildScene(scene, name); });
+    world.commitBuilt(roots);
+    return roots;
+}
+
 GameObject* SceneLoader::instantiateOrThrow(World& world, std::string_view templateName, Transform* parent) {
     GameObject* root =
         buildPending(world, "template " + std::string(templateName), [&] { return SceneBuilder(world, templateDir()).buildTemplate(std::string(templateName), parent); });

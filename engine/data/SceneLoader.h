@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +18,9 @@ public:
     // Builds the objects of a scene file, pending: the world commits them once the old
     // scene is gone. Throws SceneError and leaves nothing behind on any fault.
     static std::vector<GameObject*> buildScene(World& world, const std::filesystem::path& file);
+    // Adds the objects of scene JSON (already parsed) to the running world and runs their
+    // Awake/OnEnable. Throws SceneError and leaves nothing behind on any fault.
+    static std::vector<GameObject*> addObjects(World& world, const nlohmann::json& scene, const std::string& name);
     // Creates an object tree from content/templates/<name>.json under `parent` and runs
     // its Awake/OnEnable at once. Logs the error and returns null on any fault.
     static GameObject* instantiate(World& world, std::string_view templateName, Transform* parent = nullptr);

@@ -1,24 +1,14 @@
 #include "AnimTestSupport.h"
 
 #include "engine/core/Reflect.h"
-#include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 
 #include <nlohmann/json.hpp>
 
 namespace animtest {
 
 std::vector<eng::GameObject*> AnimStage::load(const std::string& sceneJson) {
-    world.setBuilding(true);
-    try {
-        auto roots = eng::SceneBuilder(world, "/nonexistent-templates").buildScene(nlohmann::json::parse(sceneJson), "anim-test.json");
-        world.setBuilding(false);
-        world.commitBuilt(roots);
-        return roots;
-    } catch (...) {
-        world.setBuilding(false);
-        world.discardPending();
-        throw;
-    }
+    return eng::SceneLoader::addObjects(world, nlohmann::json::parse(sceneJson), "anim-test.json");
 }
 
 ENGINE_REGISTER(AnimTintProbe, eng::Behaviour) { type.field("color", &AnimTintProbe::color); }

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/UserPaths.h"
 #include "engine/core/World.h"
-#include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/data/SceneError.h"
 
 #include <gtest/gtest.h>
@@ -139,19 +139,7 @@ TEST_F(AudioSourceTest, UnknownOrEscapingSoundNamesAreErrorsAndPlayNothing) {
 }
 
 TEST_F(AudioSourceTest, SceneFilesSetUpMusicThatPlaysOnLoad) {
-    auto build = [&](const char* text) {
-        SceneBuilder builder(world, std::filesystem::temp_directory_path());
-        world.setBuilding(true);
-        try {
-            auto roots = builder.buildScene(nlohmann::json::parse(text), "audio.json");
-            world.setBuilding(false);
-            world.commitBuilt(roots);
-        } catch (...) {
-            world.setBuilding(false);
-            world.discardPending();
-            throw;
-        }
-    };
+    auto build = [&](const char* text) { SceneLoader::addObjects(world, nlohmann::json::parse(text), "audio.json"); };
     build(R"({"objects": [{"name": "BgMusic", "components": [
         {"type": "AudioSource", "clip": "music", "loop": true, "volume": 0.5, "mute": true}]}]})");
     auto* music = world.find("BgMusic")->getComponent<AudioSource>();

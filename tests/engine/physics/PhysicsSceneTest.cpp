@@ -1,6 +1,6 @@
 #include "PhysicsTestWorld.h"
 
-#include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/data/SceneError.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -11,18 +11,7 @@ namespace {
 class PhysicsSceneTest : public PhysicsTestWorld {
 protected:
     std::vector<GameObject*> build(const nlohmann::json& scene) {
-        SceneBuilder builder(world, std::filesystem::temp_directory_path());
-        world.setBuilding(true);
-        try {
-            auto roots = builder.buildScene(scene, "test.json");
-            world.setBuilding(false);
-            world.commitBuilt(roots);
-            return roots;
-        } catch (...) {
-            world.setBuilding(false);
-            world.discardPending();
-            throw;
-        }
+        return SceneLoader::addObjects(world, scene, "test.json");
     }
 };
 

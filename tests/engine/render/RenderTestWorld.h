@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/World.h"
-#include "engine/data/SceneBuilder.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/RenderSystem.h"
 
@@ -22,11 +22,7 @@ protected:
     HeadlessRenderer renderer;
 
     std::vector<GameObject*> build(const nlohmann::json& scene) {
-        SceneBuilder builder(world, std::filesystem::temp_directory_path());
-        world.setBuilding(true);
-        auto roots = builder.buildScene(scene, "test.json");
-        world.setBuilding(false);
-        world.commitBuilt(roots);
+        auto roots = SceneLoader::addObjects(world, scene, "test.json");
         RenderSystem::updateCanvasLayouts(world);
         return roots;
     }
