@@ -74,7 +74,10 @@ public:
         : builder_(builder), scope_(scope), objectPath_(std::move(objectPath)), field_(std::move(field)) {}
 
     void resolveObject(const std::string& path, std::function<void(GameObject&)> assign) override {
-        builder_.deferred_.push_back({path, scope_.base, std::move(assign), scope_.file, objectPath_, field_});
+        const bool fromSceneRoots = scope_.isTemplate && !path.empty() && path.front() == '/';
+        auto& list = fromSceneRoots ? builder_.sceneDeferred_ : builder_.deferred_;
+        GameObject* base = fromSceneRoots ? nullptr : scope_.base;
+        list.push_back({path, base, std::move(assign), scope_.file, objectPath_, field_});
     }
 
 private:
@@ -93,12 +96,18 @@ std::vector<GameObject*> SceneBuilder::buildScene(const json& scene, const std::
     Scope scope{file, nullptr, false};
     for (auto& entry : scene["objects"]) sceneRoots_.push_back(buildObject(entry, nullptr, scope));
     resolveDeferred(deferred_);
+    resolveDeferred(sceneDeferred_);
     return sceneRoots_;
 }
 
 GameObject* SceneBuilder::buildTemplate(const std::string& name, Transform* parent) {
     Scope outer{"template " + name, nullptr, false};
-    return instantiateTemplate(name, parent, outer, "");
+    GameObject* root = instantiateTemplate(name, parent, outer, "");
+    if (!sceneDeferred_.empty()) {
+        sceneRoots_ = world_.roots();
+        resolveDeferred(sceneDeferred_);
+    }
+    return root;
 }
 
 GameObject* SceneBuilder::buildObject(const json& j, Transform* parent, Scope& scope) {

@@ -24,7 +24,9 @@ class World;
 // Include:  {"template": "folder/Name", <object keys>, "overrides": {"Child/Path": {<object
 //            keys but children>, "components": {"Type": {<fields>}}}}}
 // Refs in a scene are paths from its roots ("Canvas/Panel"); refs in a template are
-// paths from the template's root ("." is the root itself).
+// paths from the template's root ("." is the root itself), or, with a leading "/",
+// paths from the roots of the scene it is built into ("/Canvas/Keypad"), resolved once
+// the whole scene exists (a template built at run time looks among the world's roots).
 class SceneBuilder {
 public:
     SceneBuilder(World& world, const std::filesystem::path& templateDir);
@@ -63,6 +65,7 @@ private:
     std::filesystem::path templateDir_;
     std::vector<GameObject*> sceneRoots_;
     std::vector<Deferred> deferred_;
+    std::vector<Deferred> sceneDeferred_;  // "/" paths written inside templates
     std::vector<std::string> templateStack_;
 };
 

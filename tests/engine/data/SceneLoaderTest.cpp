@@ -30,7 +30,8 @@ protected:
                                                         {"Fields", dir + "fields.json"},
                                                         {"Rects", dir + "rects.json"},
                                                         {"Replacement", dir + "replacement.json"},
-                                                        {"Broken", dir + "bad/ref_to_nothing.json"}}));
+                                                        {"Broken", dir + "bad/ref_to_nothing.json"},
+                                                        {"SceneLinks", dir + "scene_links.json"}}));
         SceneProbe::calls().clear();
         hookLog().clear();
     }
@@ -69,6 +70,23 @@ TEST_F(SceneLoading, RefsInsideATemplateResolveFromItsRoot) {
     EXPECT_EQ(probe("Root/Left/Caption").target.get(), &object("Root/Left"));
     EXPECT_EQ(probe("Root/Right").target.get(), &object("Root/Right/Label"));
     EXPECT_EQ(probe("Root/Right/Label").target.get(), &object("Root/Right"));
+}
+
+TEST_F(SceneLoading, TemplateRefsWithALeadingSlashReachTheScenesRoots) {
+    ASSERT_TRUE(world.loadSceneNow("SceneLinks"));
+    EXPECT_EQ(probe("Early/Linked").target.get(), &object("Later/Spot")) << "a root built after the template";
+    EXPECT_EQ(probe("Early/Linked").peer.get(), &probe("Early/Linked/Own"));
+
+    GameObject* spawned = eng::SceneLoader::instantiate(world, "core/SceneLinked");
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->getComponent<SceneProbe>()->target.get(), &object("Later/Spot"))
+        << "built at run time, it looks among the world's roots";
+
+    World empty;
+    ErrorLines errors;
+    EXPECT_EQ(eng::SceneLoader::instantiate(empty, "core/SceneLinked"), nullptr);
+    EXPECT_TRUE(errors.mention("/Later/Spot"));
+    EXPECT_EQ(empty.objectCount(), 0u);
 }
 
 TEST_F(SceneLoading, NestedTemplatesKeepEachLevelsOverrides) {
@@ -175,7 +193,7 @@ TEST_F(SceneLoading, FailedLoadKeepsTheCurrentScene) {
 
 TEST_F(SceneLoading, ByNameOrIndexAtTheEndOfTheFrame) {
     ASSERT_TRUE(world.loadSceneNow("Includes"));
-    EXPECT_EQ(world.sceneCount(), 5);
+    EXPECT_EQ(world.sceneCount(), 6);
     ASSERT_TRUE(world.loadScene(2));
     EXPECT_EQ(world.activeSceneIndex(), 0) << "not before the frame ends";
     world.step(1.f / 60);
@@ -185,7 +203,7 @@ TEST_F(SceneLoading, ByNameOrIndexAtTheEndOfTheFrame) {
 
     ErrorLines errors;
     EXPECT_FALSE(world.loadScene("includes.json")) << "a file name is not a scene name";
-    EXPECT_FALSE(world.loadScene(5));
+    EXPECT_FALSE(world.loadScene(6));
     EXPECT_FALSE(world.sceneLoadPending());
     EXPECT_EQ(errors.lines().size(), 2u);
 }
