@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameServices.h"
+#include "game/core/TypingEffect.h"
 #include "game/economy/HintSystem.h"
 #include "game/localisation/FixedEnglishTexts.h"
 #include "game/localisation/LevelWord.h"
@@ -37,14 +38,6 @@ constexpr std::array<HintPicture, 12> kHintPictures{{
     {0, 0, {0, 1}, 2}, {6, 1, {2, 0}, 1}, {7, 2, {}, 0},  {11, 3, {}, 0}, {16, 4, {}, 0},  {28, 5, {}, 0},
     {49, 6, {}, 0},    {9, 7, {}, 0},     {10, 8, {}, 0}, {13, 9, {}, 0}, {14, 10, {}, 0}, {20, 11, {}, 0},
 }};
-
-// Length of the UTF-8 sequence that starts with this byte.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
 
 } // namespace
 
@@ -105,21 +98,7 @@ void UiManager::LooseHeart(int i) {
 void UiManager::WriteMainAreaText(const std::string& str, float delay) {
     if (!mainAreaText) return;
     if (typing_) StopRoutine(typing_);
-    typing_ = StartRoutine(typeMainAreaText(str, delay));
-}
-
-eng::Routine UiManager::typeMainAreaText(std::string str, float delay) {
-    eng::Ref<eng::Text> label = mainAreaText;
-    label->text.clear();
-    label->gameObject().setActive(true);
-    co_await eng::WaitSeconds{delay};
-    // One character a frame; a character of several bytes is shown whole.
-    for (std::size_t at = 0; at < str.size() && label;) {
-        std::size_t length = std::min(sequenceLength(static_cast<unsigned char>(str[at])), str.size() - at);
-        label->text.append(str, at, length);
-        at += length;
-        co_await eng::NextFrame{};
-    }
+    typing_ = StartRoutine(typeInto(mainAreaText, str, delay));
 }
 
 void UiManager::OnClickDigitButton(int i) {

@@ -56,7 +56,6 @@ private:
     static eng::Ref<UiManager> instance;
 
     void showHintPicture(int levelIndex);
-    eng::Routine typeMainAreaText(std::string str, float delay);
 
     eng::RoutineId typing_ = 0;
 };

@@ -1,0 +1,281 @@
+"""The chapter-1 play scene around the levels: HUD, keypad, panels and the managers."""
+from scene_parts import *
+
+HINT_PICTURE_SIZE = 440
+
+
+def key(name, x, y, w, label, on_click, color=WHITE, label_color=INK, size=56):
+    return ui(name, x, y, w, 104, [image(color, rounded(22, "#93a1a1", 3)), button([click_sound()] + on_click)],
+              [stretch("Label", [text(label, size, label_color)])])
+
+
+def icon_key(name, x, w, glyph, color, on_click):
+    return ui(name, x, 174, w, 104, [image(color, rounded(22, "#93a1a1", 3)), button([click_sound()] + on_click)],
+              [ui("Icon", w / 2, 52, 80, 80, [image(WHITE, emoji(glyph), False, True)])])
+
+
+def round_button(name, x, y, glyph, color, on_click, size=150):
+    return ui(name, x, y, size, size, [image(color, circle()), button([click_sound()] + on_click)],
+              [ui("Icon", size / 2, size / 2, size * 0.6, size * 0.6, [image(WHITE, emoji(glyph), False, True)])])
+
+
+def wide_button(name, x, y, w, h, color, on_click, extra_components=None, label_size=40):
+    return ui(name, x, y, w, h, [image(color, rounded(28)), button([click_sound()] + on_click)] + (extra_components or []),
+              [ui("Label", w / 2, h / 2, w - 30, h - 14, [text("", label_size, WHITE, best_fit=True)])])
+
+
+def panel(name, card_h, children, card_w=920, card_y=980):
+    return stretch(name, [image(DIM)], [
+        ui("Card", 540, card_y, card_w, card_h,
+           [image(WHITE, rounded(40)),
+            {"type": "TweenAnimation", "kind": "scale", "from": 0.85, "to": 1, "duration": 0.25, "ease": "outBack"}],
+           children)
+    ], active=False)
+
+
+def top_bar():
+    return ui("TopBar", 540, 1860, 1080, 120, children=[
+        round_button("Home", 75, 60, "🏠", BLUE, [call("/GameManager", "GameManager", "OnMainMenu")], size=100),
+        ui("LevelNumber", 330, 60, 380, 100, [text("", 54, INK, "MiddleLeft")]),
+        ui("Countdown", 930, 60, 260, 96, [image(WHITE, rounded(30, "#93a1a1", 3))], [
+            ui("Clock", 50, 48, 60, 60, [image(WHITE, emoji("⏱️"), False, True)]),
+            ui("Time", 160, 48, 150, 80, [text("01:00", 46, INK)]),
+        ]),
+    ])
+
+
+def hearts_row():
+    hearts = []
+    for i in range(5):
+        hearts.append(ui("Heart%d" % (i + 1), 540 + (i - 2) * 96, 1748, 86, 86, children=[
+            stretch("Picture", [
+                image(WHITE, emoji("❤️"), False, True),
+                {"type": "TweenAnimation", "id": "Fail", "kind": "fade", "to": 0.2, "duration": 0.4, "autoPlay": False},
+                {"type": "TweenAnimation", "id": "Fail", "kind": "punchScale", "to": 0.5, "duration": 0.4,
+                 "autoPlay": False},
+            ]),
+        ], active=False))
+    return ui("Hearts", 0, 0, 0, 0, children=hearts)
+
+
+def hint_button():
+    return ui("HintButton", 905, 530, 270, 110,
+              [image(YELLOW, rounded(30, "#c9a227", 4)), button([click_sound(), call("/GameManager", "GameManager", "OnShowHint")])], [
+                  ui("Icon", 52, 55, 70, 70, [image(WHITE, emoji("💡"), False, True)]),
+                  ui("Caption", 150, 55, 130, 80, [text("Hint", 38, INK, best_fit=True)]),
+                  ui("Count", 238, 92, 56, 56, [image(RED, circle(), False)], [stretch("Label", [text("3", 32, WHITE)])]),
+                  ui("Countdown", 135, -28, 270, 44, [text("", 32, INK)]),
+              ])
+
+
+def keypad():
+    digits = []
+    for i, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 0]):
+        row, col = divmod(i, 5)
+        digits.append(key("Key%d" % d, 120 + col * 210, 410 - row * 118, 190, str(d),
+                          [call("/UiManager", "UiManager", "OnClickDigitButton", d)]))
+    answer = ui("Answer", 400, 530, 700, 110,
+                [image(WHITE, rounded(24, BLUE, 5)),
+                 {"type": "InputField", "textComponent": "/Canvas/Keypad/Answer/Text",
+                  "placeholder": "/Canvas/Keypad/Answer/Placeholder", "contentType": "IntegerNumber", "characterLimit": 7}],
+                [stretch("Placeholder", [text("?", 60, "#93a1a1")]), stretch("Text", [text("", 64, INK)])])
+    controls = [
+        icon_key("BackSpace", 275, 500, "🔙", WHITE, [call("/UiManager", "UiManager", "OnBackSpace")]),
+        icon_key("Submit", 805, 500, "✅", GREEN, [call("/UiManager", "UiManager", "OnSubmitAnswer")]),
+    ]
+    return ui("Keypad", 0, 0, 0, 0, children=[answer] + digits + controls)
+
+
+def win_panel():
+    return panel("WinPanel", 820, [
+        ui("Title", 460, 730, 820, 110, [text("Level Clear", 72, GREEN, best_fit=True)]),
+        ui("Stars", 460, 570, 240, 240, [image(WHITE, emoji("🎉"), False, True)]),
+        ui("Message", 460, 345, 820, 190, [text("", 44, INK, best_fit=True)]),
+        round_button("Menu", 200, 130, "🏠", BLUE, [call("/GameManager", "GameManager", "OnMainMenu")]),
+        round_button("Restart", 460, 130, "🔄", YELLOW, [call("/GameManager", "GameManager", "OnRestart")]),
+        round_button("Next", 720, 130, "▶️", GREEN, [call("/GameManager", "GameManager", "OnNextLevel")]),
+    ])
+
+
+def fail_panel():
+    return panel("FailPanel", 660, [
+        ui("Title", 460, 570, 820, 110, [text("Level Fail", 72, RED, best_fit=True)]),
+        ui("Face", 460, 380, 220, 220, [image(WHITE, emoji("😵"), False, True)]),
+        round_button("Menu", 300, 130, "🏠", BLUE, [call("/GameManager", "GameManager", "OnMainMenu")]),
+        round_button("Restart", 620, 130, "🔄", YELLOW, [call("/GameManager", "GameManager", "OnRestart")]),
+    ])
+
+
+def hint_panel():
+    size = HINT_PICTURE_SIZE
+    small = size * 0.4
+    quarter = size / 4
+    grid = [ui("Square%d" % i, size / 2 + dx * quarter, size / 2 + dy * quarter, small, small,
+               [image(WHITE, box(INK, 8), False)]) for i, (dx, dy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)])]
+    measure = ui("Measure", size / 2, size / 2, size, size, children=[
+        ui("Upper", size / 2, size * 0.68, size * 0.9, 70, [image(INK, polyline(fins_out()), False)]),
+        ui("Lower", size / 2, size * 0.32, size * 0.9, 70, [image(INK, polyline(fins_in()), False)]),
+        ui("LeftGuide", size * 0.5 - size * 0.36, size / 2, 8, size * 0.8, [image(RED, box(), False)]),
+        ui("RightGuide", size * 0.5 + size * 0.36, size / 2, 8, size * 0.8, [image(RED, box(), False)]),
+    ], active=False)
+    return panel("HintPanel", 1040, [
+        ui("Title", 460, 920, 300, 120, [image(WHITE, emoji("💡"), False, True)]),
+        ui("Text", 460, 760, 840, 200, [text("", 44, INK, best_fit=True)]),
+        ui("Picture", 460, 360, size, size, [image(WHITE, None, False, True)], [
+            ui("Grid", size / 2, size / 2, size, size, children=grid, active=False),
+            ui("Sum", size / 2, -40, size, 70, [text("4 + 1 = 5", 52, RED)], active=False),
+            measure,
+        ], active=False),
+        round_button("Close", 840, 920, "✖️", RED, [call("/UiManager", "UiManager", "close")], size=110),
+    ])
+
+
+def fins_out():
+    # >-----< : the fins point away from the shaft, so the line looks longer.
+    return [[0.0, 0.9], [0.1, 0.5], [0.0, 0.1], [0.1, 0.5], [0.9, 0.5], [1.0, 0.9], [0.9, 0.5], [1.0, 0.1]]
+
+
+def fins_in():
+    # <-----> : the fins fold back over the shaft, so the line looks shorter.
+    return [[0.2, 0.9], [0.1, 0.5], [0.2, 0.1], [0.1, 0.5], [0.9, 0.5], [0.8, 0.9], [0.9, 0.5], [0.8, 0.1]]
+
+
+def watch_button(path, x, y, reward):
+    return wide_button(path.rsplit("/", 1)[1], x, y, 700, 120, GREEN, [], [
+        {"type": "RewardedAdButton", "WatchVideoButton": path, "RewadFunction": reward}], label_size=38)
+
+
+def hint_ad_panel():
+    watch = watch_button("/Canvas/HintAdPanel/Card/Watch", 460, 300, [call("/UiManager", "UiManager", "ShowHintAdText", 2)])
+    watch["components"][1]["onClick"].append(call("/UiManager", "UiManager", "ShowHintAdText", 1))
+    return panel("HintAdPanel", 1000, [
+        ui("Title", 460, 910, 820, 100, [text("No Hints", 64, RED, best_fit=True)]),
+        ui("Message", 460, 740, 840, 200, [text("", 40, INK, best_fit=True)]),
+        ui("Countdown", 460, 600, 400, 80, [text("", 56, BLUE)]),
+        ui("Result", 460, 470, 840, 130, [text("", 40, GREEN, best_fit=True)]),
+        watch,
+        wide_button("Decline", 460, 130, 500, 110, "#93a1a1", [call("/Canvas/HintAdPanel", "GameObject", "SetActive", False)]),
+    ])
+
+
+def chapter_complete_panel():
+    return panel("ChapterCompletePanel", 760, [
+        ui("Trophy", 460, 520, 300, 300, [image(WHITE, emoji("🏆"), False, True)]),
+        ui("Count", 460, 300, 600, 100, [text("100 / 100", 64, GREEN)]),
+        round_button("Continue", 460, 130, "▶️", GREEN, [call("/GameManager", "GameManager", "chapterclear")]),
+    ])
+
+
+def out_of_hearts_panel():
+    stock = [ui("Heart%d" % (i + 1), 260 + i * 100, 600, 84, 84, [image(WHITE, emoji("❤️"), False, True)], active=False)
+             for i in range(5)]
+    return panel("OutOfHeartsPanel", 1160, [
+        ui("Title", 460, 1070, 820, 100, [text("No Health", 64, RED, best_fit=True)]),
+        ui("Broken", 460, 930, 160, 160, [image(WHITE, emoji("💔"), False, True)]),
+        ui("Message", 460, 780, 840, 120, [text("", 38, INK, best_fit=True)]),
+        ui("Stock", 0, 0, 0, 0, children=stock),
+        ui("Countdown", 460, 500, 400, 80, [text("20 : 00", 56, BLUE)]),
+        watch_button("/Canvas/OutOfHeartsPanel/Card/Watch", 460, 370, [call("/HeartsSystem", "HeartsSystem", "Heartsfill"),
+                                         call("/HeartsSystem", "HeartsSystem", "AdWatched")]),
+        wide_button("NoThanks", 460, 220, 700, 120, BLUE, [call("/GameManager", "GameManager", "OnMainMenu")]),
+        wide_button("CloseApp", 460, 85, 500, 100, "#93a1a1", [call("/HeartsSystem", "HeartsSystem", "CloseApp")]),
+    ])
+
+
+def loading_panel():
+    return stretch("LoadingPanel", [image("#002b36f0")], [
+        ui("Hourglass", 540, 1060, 200, 200, [image(WHITE, emoji("⏳"), False, True)]),
+        ui("Label", 540, 880, 900, 120, [text("Loading...", 60, WHITE)]),
+    ], active=False)
+
+
+def canvas(level_includes):
+    return {
+        "name": "Canvas",
+        "rect": {},
+        "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
+                       {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}],
+        "children": [
+            stretch("Background", [image(CREAM, None, False)]),
+            ui("Levels", 540, 1150, 1080, 1100, children=level_includes),
+            ui("Question", 540, 1600, 1000, 200, [text("", 50, INK, best_fit=True)]),
+            top_bar(),
+            hearts_row(),
+            hint_button(),
+            keypad(),
+            win_panel(),
+            fail_panel(),
+            hint_panel(),
+            hint_ad_panel(),
+            chapter_complete_panel(),
+            out_of_hearts_panel(),
+            loading_panel(),
+        ],
+    }
+
+
+HINT_IMAGES = {
+    0: box(RED, 14),
+    1: emoji("📏"),
+    2: emoji("🦴"),
+    7: emoji("➕"),
+}
+
+
+def managers(level_count):
+    c = "/Canvas/"
+    ui_manager = {
+        "type": "UiManager",
+        "winPanel": c + "WinPanel", "failPanel": c + "FailPanel", "loadingPanel": c + "LoadingPanel",
+        "hintPanel": c + "HintPanel", "hintAdPanel": c + "HintAdPanel",
+        "hearts": [c + "Hearts/Heart%d" % (i + 1) for i in range(5)],
+        "inputField": c + "Keypad/Answer",
+        "mainAreaText": c + "Question",
+        "winText": c + "WinPanel/Card/Message",
+        "LevelText": c + "TopBar/LevelNumber",
+        "hintText": c + "HintPanel/Card/Text",
+        "hintAdText": c + "HintAdPanel/Card/Result",
+        "TitleWinText": c + "WinPanel/Card/Title",
+        "TitleFailText": c + "FailPanel/Card/Title",
+        "hintTextImg": c + "HintPanel/Card/Picture",
+        "hintImages": [HINT_IMAGES.get(i) for i in range(12)],
+        "noHintText": c + "HintAdPanel/Card/Title",
+        "noHintAdText": c + "HintAdPanel/Card/Message",
+        "watchVideoText": c + "HintAdPanel/Card/Watch/Label",
+        "noAdText": c + "HintAdPanel/Card/Decline/Label",
+        "LoadingText": c + "LoadingPanel/Label",
+        "localisedHintText": c + "HintButton/Caption",
+    }
+    panel_card = c + "OutOfHeartsPanel/Card/"
+    hearts = {
+        "type": "HeartsSystem",
+        "TimerText": panel_card + "Countdown",
+        "ShowAdButton": c + "OutOfHeartsPanel",
+        "hearts": [panel_card + "Stock/Heart%d" % (i + 1) for i in range(5)],
+        "noHealthText": panel_card + "Title",
+        "outOfHealthText": panel_card + "Message",
+        "watchVideoForHealthText": panel_card + "Watch/Label",
+        "noThanksText": panel_card + "NoThanks/Label",
+        "closeAppText": panel_card + "CloseApp/Label",
+    }
+    hints = {
+        "type": "HintSystem",
+        "adIcon": c + "HintButton/Icon",
+        "hintButton": c + "HintButton",
+        "hintsText": c + "HintButton/Count/Label",
+        "TimerText": c + "HintAdPanel/Card/Countdown",
+    }
+    manager = {
+        "type": "GameManager",
+        "_levels": [c + "Levels/Level%d" % (n + 1) for n in range(level_count)],
+        "timer": "/Timer",
+        "chaptercomplete_Panel": c + "ChapterCompletePanel",
+    }
+    return [
+        {"name": "Sfx", "components": [{"type": "AudioSource"}]},
+        {"name": "GameManager", "components": [manager]},
+        {"name": "UiManager", "components": [ui_manager]},
+        {"name": "HeartsSystem", "components": [hearts]},
+        {"name": "HintSystem", "components": [hints]},
+        {"name": "Timer", "components": [{"type": "Timer", "timerText": c + "TopBar/Countdown/Time"}]},
+    ]
