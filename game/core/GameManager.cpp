@@ -114,6 +114,7 @@ void GameManager::LevelClear() {
     AdScript::hideBanner();
     if (CurrentLevel() == kLastLevelIndex) {
         showPanel(chaptercomplete_Panel.get(), true);
+        stopCountdown();  // or it would run out under the panel and cost a heart
         return;
     }
     clearedrestart = true;
@@ -126,11 +127,16 @@ void GameManager::LevelClear() {
     AdScript::isGameOver = true;
     AdScript::hideBanner();
     if (level) level->PerformWinEvents();
+    stopCountdown();
+}
+
+void GameManager::stopCountdown() {
     if (timer) timer->run = false;
 }
 
 void GameManager::LevelFail() {
     if (hud()) showPanel(hud()->failPanel.get(), true);
+    stopCountdown();  // a lost level does not run out a second time
     if (level) level->PerformFailActions();
     GameServices::sendEvent(levelEvent(levelNumber(), "Failed"), "Level Failed", levelNumber());
 }

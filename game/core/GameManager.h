@@ -62,6 +62,7 @@ private:
     void pickLevel();
     int levelNumber() const { return CurrentLevel() + 1; }
     void reloadScene();
+    void stopCountdown();
     eng::Routine loadMainMenuSoon();
 };
 

@@ -36,6 +36,8 @@ std::optional<DayHourMinute> parse(const std::string& recorded) {
     return DayHourMinute{*d, *h, *m};
 }
 
+constexpr double kAMonthAway = 31 * 1440.0 * 60.0;
+
 double secondsOf(int day, int hour, int minute) { return (day * 1440.0 + hour * 60.0 + minute) * 60.0; }
 
 int daysInPreviousMonth(const eng::LocalDateTime& now) {
@@ -57,7 +59,11 @@ std::optional<double> AwayTime::secondsSince(const std::string& recorded, const 
     double nowSeconds = secondsOf(now.day, now.hour, now.minute);
     double thenSeconds = secondsOf(then->day, then->hour, then->minute);
     if (nowSeconds >= thenSeconds) return nowSeconds - thenSeconds;
-    if (now.day < then->day) return nowSeconds + daysInPreviousMonth(now) * 1440.0 * 60.0 - thenSeconds;
+    if (now.day < then->day) {
+        // A stored day the previous month does not have was at least a month ago.
+        if (then->day > daysInPreviousMonth(now)) return kAMonthAway;
+        return nowSeconds + daysInPreviousMonth(now) * 1440.0 * 60.0 - thenSeconds;
+    }
     return 0.0;
 }
 

@@ -15,7 +15,8 @@ public:
     // Seconds between the stored moment and now, to the minute. Only the day of the
     // month is stored, so:
     //  - an earlier day number than the stored one means the month has turned: the
-    //    days of the previous month are counted in;
+    //    days of the previous month are counted in (a day that month does not have
+    //    was at least a month ago: 31 days are counted);
     //  - the same day at an earlier time means the clock was set back: no time away;
     //  - a text that is not three numbers in range gives nothing (the caller decides).
     static std::optional<double> secondsSince(const std::string& recorded, const eng::LocalDateTime& now);

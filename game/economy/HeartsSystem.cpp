@@ -112,6 +112,8 @@ void HeartsSystem::EndRefilling() {
     setHeartsLeft(kFullStock);
     lastTimeStep = 0;
     setWaitedTime(0);
+    // The video offer belongs to an empty stock only, also when the clock refilled it.
+    if (ShowAdButton) ShowAdButton->setActive(false);
     rewindHeartTweens();
     if (GameManager* manager = GameManager::Instance()) manager->UpdateLevelTries();
     StartRoutine(TurnOnHearts());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace game::testing {
 namespace {
 
@@ -102,8 +104,10 @@ TEST(LevelClear, LastLevelShowsTheChapterPanelOnlyAndChapterClearStartsOver) {
     EXPECT_TRUE(scene.shown(scene.manager->chaptercomplete_Panel));
     EXPECT_FALSE(scene.shown(scene.hud->winPanel));
     EXPECT_EQ(GameManager::CurrentLevel(), 99);
-    EXPECT_TRUE(scene.timer->run);
     EXPECT_EQ(scene.eventNames(), std::vector<std::string>{"Level 100 Started"});
+    scene.seconds(61);
+    EXPECT_FALSE(scene.shown(scene.hud->failPanel)) << "the countdown does not run out under the panel";
+    EXPECT_EQ(HeartsSystem::HeartsLeft(), 5);
 
     scene.manager->chapterclear();
     EXPECT_EQ(GameManager::CurrentLevel(), 0);
@@ -120,6 +124,19 @@ TEST(Restart, AfterAWinReplaysTheWonLevel) {
     EXPECT_EQ(valueOf(scene.events.back(), "Level Restart"), 5);
     scene.manager->OnRestart();  // the win is undone only once
     EXPECT_EQ(GameManager::CurrentLevel(), 4);
+}
+
+TEST(TimeOut, ALostLevelDoesNotRunOutASecondTime) {
+    ChapterOneScene scene;
+    scene.start(0);
+    scene.hud->inputField->setText("3");
+    scene.manager->OnSubmitAnswer();
+    ASSERT_TRUE(scene.shown(scene.hud->failPanel));
+    ASSERT_EQ(HeartsSystem::HeartsLeft(), 4);
+    scene.seconds(61);
+    EXPECT_EQ(HeartsSystem::HeartsLeft(), 4);
+    const auto names = scene.eventNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Level 1 Failed"), 1);
 }
 
 TEST(TimeOut, CostsAHeartAndFailsTheLevel) {

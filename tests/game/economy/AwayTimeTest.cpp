@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         AwayCase{"31-23-55", at(2026, 2, 1, 0, 5), 600.0},
         // ... and from 28 February (not a leap year) to 1 March.
         AwayCase{"28-23-00", at(2026, 3, 1, 1, 0), 7200.0},
+        // February has no 31st: stored at least a month ago, a full month is counted.
+        AwayCase{"31-10-0", at(2026, 3, 1, 10, 0), 31 * 86400.0},
         // The clock was set back on the same day: no time away rather than a longer wait.
         AwayCase{"5-10-30", at(2026, 3, 5, 9, 0), 0.0},
         // Texts that are not three numbers in range.
