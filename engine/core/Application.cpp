@@ -62,7 +62,7 @@ int Application::run(int argc, char** argv) {
 }
 
 int Application::run(const LaunchOptions& options) {
-    if (!setUp(options)) return 2;
+    // Tools work on the files alone: no window, sound or store is opened for them.
     if (!options.tool.empty()) {
         if (!config_.tool) {
             std::cerr << "error: this program has no tools\n";
@@ -70,6 +70,7 @@ int Application::run(const LaunchOptions& options) {
         }
         return config_.tool(options.tool);
     }
+    if (!setUp(options)) return 2;
     std::string first = options.scene;
     if (first.empty()) {
         const SceneEntry* entry = world_.sceneList().at(0);

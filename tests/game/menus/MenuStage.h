@@ -1,0 +1,97 @@
+#pragma once
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/data/SceneList.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/services/Services.h"
+#include "engine/ui/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::testing {
+
+// A world with the game's 104 scene names (each a bare fixture scene), an in-memory
+// store, services and real input, for the menus that load scenes by name and index.
+class MenuStage {
+public:
+    static constexpr float kFrame = 1.f / 60.f;
+
+    MenuStage()
+        : store_(eng::PreferenceStore::openInMemory()),
+          dir_(std::filesystem::temp_directory_path() / ("menu-stage-" + std::to_string(::getpid()))),
+          services_(settings(), dir_, dir_),
+          input_(eng::InputDevice::simulated()) {
+        std::filesystem::create_directories(dir_);
+        eng::Preferences::use(store_.get());
+        eng::Services::setCurrent(&services_);
+        eng::Log::setEchoToStderr(false);
+        world.setSceneList(eng::SceneList::fromEntries(sceneNames()));
+        world.addSystem(&input_);
+        world.addSystem(&events_);
+        services_.analytics().addListener([this](const eng::AnalyticsEvent& e) { events.push_back(e); });
+    }
+    ~MenuStage() {
+        world.clear();
+        world.removeSystem(&events_);
+        world.removeSystem(&input_);
+        eng::InputDevice::simulated().reset();
+        eng::Services::setCurrent(nullptr);
+        eng::Preferences::use(nullptr);
+        eng::Log::setEchoToStderr(true);
+        std::filesystem::remove_all(dir_);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            services_.update(kFrame);
+            world.step(kFrame);
+        }
+    }
+    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+
+    // A file of the test fixtures.
+    static std::string fixture(std::string_view relative) {
+        std::string path = TEST_FIXTURE_DIR;
+        path += '/';
+        path.append(relative);
+        return path;
+    }
+
+    eng::World world;
+    std::vector<eng::AnalyticsEvent> events;
+
+private:
+    static std::vector<eng::SceneEntry> sceneNames() {
+        const std::string bare = fixture("scenes/menus/bare.json");
+        std::vector<eng::SceneEntry> names = {{"Splash", bare}, {"MainMenu", bare}};
+        for (int label = 1; label <= 100; ++label) names.push_back({std::to_string(label), bare});
+        names.push_back({"GamePlay", bare});
+        names.push_back({"Menu", bare});
+        return names;
+    }
+    static eng::Settings settings() {
+        eng::Settings s;
+        s.appStoreLink = "https://example.com/app";
+        s.makerStoreLink = "https://example.com/maker";
+        s.analyticsEnabled = false;
+        return s;
+    }
+
+    std::unique_ptr<eng::PreferenceStore> store_;
+    std::filesystem::path dir_;
+    eng::Services services_;
+    eng::InputSystem input_;
+    eng::EventSystem events_;
+};
+
+} // namespace game::testing
