@@ -40,6 +40,7 @@ void Menu::makeButton(int label) {
     made->transform().setLocalPosition({0, 0, 0});
     made->transform().setLocalRotation(eng::Quaternion{});
     made->transform().setLocalScale({1, 1, 1});
+    made->setName("Level" + std::to_string(label));
     made->setActive(true);
     if (eng::Text* number = numberLabelOf(*made)) number->text = std::to_string(label);
     eng::Ref<Menu> self = this;

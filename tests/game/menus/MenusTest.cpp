@@ -111,6 +111,7 @@ TEST(ChapterTwoLevelSelect, MakesAHundredNumberedButtonsAndThirtySevenOpensItsSc
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto* number = buttons[i]->children().front()->gameObject().getComponent<eng::Text>();
         EXPECT_EQ(number->text, std::to_string(i + 1));
+        EXPECT_EQ(buttons[i]->gameObject().name(), "Level" + std::to_string(i + 1));
     }
     eng::GameObject& button37 = buttons[36]->gameObject();
     button37.getComponent<eng::Button>()->Press();  // pressed in code: nothing is selected
