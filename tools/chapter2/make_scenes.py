@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Writes the chapter-2 frame template content/templates/chapter2/CanvasBackground.json,
+the health holder template content/templates/chapter2/HealthManager.json (frame.py) and
+the 100 chapter-2 level scenes content/scenes/chapter2/1.json ... 100.json, each with
+the stand-in puzzle of placeholder.py and what makes the frame appear: GameManage
+(the run's frame keeper) and Manager (the run's health holder). Edit those and run it
+again; the files it writes are not edited by hand.
+
+usage: tools/chapter2/make_scenes.py
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "chapter1"))
+import frame  # noqa: E402
+import placeholder  # noqa: E402
+from scene_parts import CREAM  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+LEVEL_COUNT = 100
+FRAME_TEMPLATE = "chapter2/" + frame.NAME
+HEALTH_TEMPLATE = "chapter2/HealthManager"
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def level_scene(label):
+    return {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 9.6, "backgroundColor": CREAM}]},
+        {"name": "GameManage", "components": [{"type": "GameManage", "CanvasBackground": FRAME_TEMPLATE}]},
+        {"name": "Manager", "components": [{"type": "Manager", "HealthManager": HEALTH_TEMPLATE}]},
+        {"name": "Admanager", "components": [{"type": "Admanager"}]},
+        {"name": "Sfx", "components": [{"type": "AudioSource", "playOnAwake": False}]},
+        {"name": "Canvas", "rect": {},
+         "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
+                        {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}],
+         "children": [placeholder.puzzle(label)]},
+    ]}
+
+
+def main():
+    templates = os.path.join(ROOT, "content", "templates")
+    write(os.path.join(templates, FRAME_TEMPLATE + ".json"), frame.canvas_background())
+    write(os.path.join(templates, HEALTH_TEMPLATE + ".json"), frame.health_manager())
+    for label in range(1, LEVEL_COUNT + 1):
+        write(os.path.join(ROOT, "content", "scenes", "chapter2", "%d.json" % label), level_scene(label))
+
+
+if __name__ == "__main__":
+    main()
