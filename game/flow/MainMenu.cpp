@@ -50,7 +50,7 @@ void MainMenu::OnEnable() { hideBothBanners(); }
 
 void MainMenu::Start() {
     hideBothBanners();
-    // INTEGRATE: AdLaunchScript::isShown = true;
+    AdLaunchScript::isShown = true;  // the launch interstitial no longer shows
     audioSource = gameObject().getComponent<eng::AudioSource>();
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/services/BannerView.h"
+#include "engine/services/InterstitialAd.h"
 
 #include <memory>
 
 namespace game {
 
-// The chapter-1 play scene's ads: the banner kept for the whole run, and the flag that
-// an interstitial is due. Only what the play scene needs of it so far.
+// The chapter-1 play scene's ads: the banner kept for the whole run (created hidden,
+// shown and hidden by the scenes) and the interstitial due after a won level.
 class AdScript : public eng::Behaviour {
 public:
+    // An interstitial is due at the next frame in which one is loaded.
     static bool isGameOver;
+    static bool isLoaded;
     static std::shared_ptr<eng::BannerView> bannerAd1;
 
     // Both do nothing while there is no banner.
@@ -18,6 +22,18 @@ public:
     static void hideBanner();
 
     void Awake() override;
+    void Update() override;
+
+    void RequestInterstitial();
+    void ShowInterstitial();
+
+private:
+    static eng::Ref<AdScript> Instance;
+
+    void showBannerAd();
+    void showDueInterstitial();
+
+    std::shared_ptr<eng::InterstitialAd> interstitial;
 };
 
 } // namespace game

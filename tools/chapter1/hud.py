@@ -278,4 +278,5 @@ def managers(level_count):
         {"name": "HeartsSystem", "components": [hearts]},
         {"name": "HintSystem", "components": [hints]},
         {"name": "Timer", "components": [{"type": "Timer", "timerText": c + "TopBar/Countdown/Time"}]},
+        {"name": "AdScript", "components": [{"type": "AdScript"}]},
     ]

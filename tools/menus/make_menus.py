@@ -112,6 +112,12 @@ def splash():
             ui("Title", 540, 820, 1000, 160, [text(TITLE, 84, INK, best_fit=True)]),
         ]),
         {"name": "Loader", "components": [{"type": "LoadingScript", "SplashText": "/Canvas/Title", "startDelay": 3}]},
+        # Kept for the whole run: the launch interstitial, the chapter-1 rewarded ad and the
+        # background music. Nothing else may sit on this object (a second copy goes whole).
+        {"name": "AdLaunchScript", "components": [
+            {"type": "AudioSource", "clip": "music", "loop": True, "playOnAwake": True},
+            {"type": "AdLaunchScript", "BgMusic": "AdLaunchScript"}]},
+        {"name": "Fbanalytics", "components": [{"type": "Fbanalytics"}]},
     ]}
 
 
