@@ -1,5 +1,7 @@
 // The automation as the game's command line runs it: `--script` and `--trace`.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
@@ -66,9 +68,12 @@ TEST_F(AutomationLaunch, AScriptThatPassesExitsZeroAndTracesTheRun) {
     EXPECT_TRUE(fs::exists(folder_ / "end.png"));
     std::vector<nlohmann::json> lines = trace();
     ASSERT_GE(lines.size(), 5u);
-    // The first scene loads before the script runs, and the trace hears it.
-    EXPECT_EQ(lines.front()["kind"], "scene");
-    EXPECT_EQ(lines.front()["name"], "Splash");
+    // The first scene loads before the script runs, and the trace hears it (after the
+    // lines its objects log while they are made).
+    auto first = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l["kind"] != "log"; });
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ((*first)["kind"], "scene");
+    EXPECT_EQ((*first)["name"], "Splash");
     EXPECT_EQ(lines.back()["kind"], "script-end");
     EXPECT_EQ(lines.back()["exit"], 0);
     EXPECT_EQ(lines.back()["frame"], 4);
