@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -17,13 +19,21 @@ public:
     EventHistory(const EventHistory&) = delete;
     EventHistory& operator=(const EventHistory&) = delete;
 
+    struct SeenEvent {
+        std::string name;
+        nlohmann::json values;
+    };
+
     bool sawEvent(std::string_view name) const;
+    // An event of that name carrying that value under that key: a number given as text
+    // matches a number value equal to it, any other text a text value.
+    bool sawEvent(std::string_view name, const std::string& key, const std::string& value) const;
     bool sawLogContaining(std::string_view text) const;
-    const std::vector<std::string>& events() const { return events_; }
+    const std::vector<SeenEvent>& events() const { return events_; }
     std::vector<std::string> logLines() const;
 
 private:
-    std::vector<std::string> events_;
+    std::vector<SeenEvent> events_;
     mutable std::mutex logMutex_;
     std::vector<std::string> logLines_;
     int analyticsListener_;

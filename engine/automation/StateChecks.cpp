@@ -74,7 +74,7 @@ std::optional<std::string> needsAnalytics(const CommandArgs&, const ScriptContex
 
 std::string eventsSeen(const ScriptContext& c) {
     std::string list;
-    for (auto& e : c.history().events()) list += (list.empty() ? "" : ", ") + e;
+    for (auto& e : c.history().events()) list += (list.empty() ? "" : ", ") + e.name + " " + e.values.dump();
     return list.empty() ? "no events" : "events: " + list;
 }
 
@@ -108,12 +108,22 @@ void addStateChecks(CommandSet& set) {
                  return expectField(c, asText, "interactable", "bool", shown(a.flag(1)));
              }});
     set.add({"expect-value", {{{target(), text("VALUE")}, {}}}, nullptr, expectValue});
-    set.add({"expect-event", {{{text("NAME")}, {}}}, needsAnalytics, [](ScriptContext& c, const CommandArgs& a) {
-                 return StepResult::check(c.history().sawEvent(a.text(0)), "event " + a.text(0) + " sent",
+    set.add({"expect-event", {{{text("NAME")}, {}}, {{text("NAME"), text("KEY"), text("VALUE")}, {}}}, needsAnalytics,
+             [](ScriptContext& c, const CommandArgs& a) {
+                 if (a.count() == 1)
+                     return StepResult::check(c.history().sawEvent(a.text(0)), "event " + a.text(0) + " sent",
+                                              eventsSeen(c));
+                 return StepResult::check(c.history().sawEvent(a.text(0), a.text(1), a.text(2)),
+                                          "event " + a.text(0) + " sent with " + shown(a.text(1)) + " = " + a.text(2),
                                           eventsSeen(c));
              }});
-    set.add({"expect-no-event", {{{text("NAME")}, {}}}, needsAnalytics, [](ScriptContext& c, const CommandArgs& a) {
-                 return StepResult::check(!c.history().sawEvent(a.text(0)), "no event " + a.text(0), eventsSeen(c));
+    set.add({"expect-no-event", {{{text("NAME")}, {}}, {{text("NAME"), text("KEY"), text("VALUE")}, {}}},
+             needsAnalytics, [](ScriptContext& c, const CommandArgs& a) {
+                 if (a.count() == 1)
+                     return StepResult::check(!c.history().sawEvent(a.text(0)), "no event " + a.text(0), eventsSeen(c));
+                 return StepResult::check(!c.history().sawEvent(a.text(0), a.text(1), a.text(2)),
+                                          "no event " + a.text(0) + " with " + shown(a.text(1)) + " = " + a.text(2),
+                                          eventsSeen(c));
              }});
     set.add({"expect-log", {{{text("TEXT")}, {}}}, nullptr, [](ScriptContext& c, const CommandArgs& a) {
                  auto lines = c.history().logLines();

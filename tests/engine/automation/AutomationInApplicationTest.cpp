@@ -144,6 +144,16 @@ TEST_F(AutomationInApplication, EventChecksHearTheGamesAnalytics) {
     EXPECT_EQ(run("expect-event level_lost"), eng::ScriptRunner::kFailed);
     EXPECT_NE(errors_.str().find("seen:     events: level_won"), std::string::npos) << errors_.str();
     EXPECT_EQ(run("expect-no-event level_won"), eng::ScriptRunner::kFailed);
+
+    // With a key and a value: the value the event carries under exactly that key.
+    services->analytics().logEvent("level_named", {{" name", std::string("Twelve")}});
+    EXPECT_EQ(run("frames 1\nexpect-event level_won level 3\nexpect-event level_named \" name\" Twelve\n"
+                  "expect-no-event level_won level 4\nexpect-no-event level_named name Twelve"),
+              eng::ScriptRunner::kPassed)
+        << errors_.str();
+    EXPECT_EQ(run("expect-event level_won level 3.5"), eng::ScriptRunner::kFailed);
+    EXPECT_EQ(run("expect-event level_won level three"), eng::ScriptRunner::kFailed);
+    EXPECT_EQ(run("expect-event level_won level"), eng::ScriptRunner::kBadScript) << "a key without its value";
 }
 
 TEST_F(AutomationInApplication, LangSetsTheSystemLanguage) {
