@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/World.h"
+#include "engine/render/WindowEvents.h"
 #include "engine/services/DrawnAdPresenter.h"
 
 namespace eng {
@@ -10,9 +11,17 @@ namespace eng {
 ServicesSystem::ServicesSystem(std::unique_ptr<Services> services)
     : services_(std::move(services)) {
     Services::setCurrent(services_.get());
+    // The social SDK hears when the window loses or regains the screen, as a phone's
+    // SDK hears the app go to the background.
+    focusListener_ = WindowEvents::addListener([this](const SDL_Event& event) {
+        if (event.type != SDL_WINDOWEVENT) return;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) services_->localSocialSdk().setGameShown(false);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) services_->localSocialSdk().setGameShown(true);
+    });
 }
 
 ServicesSystem::~ServicesSystem() {
+    WindowEvents::removeListener(focusListener_);
     bannerStrip_.reset();
     if (Services::current() == services_.get()) Services::setCurrent(nullptr);
 }

@@ -39,6 +39,7 @@ public:
 private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<BannerStrip> bannerStrip_;
+    int focusListener_ = 0;
 };
 
 } // namespace eng

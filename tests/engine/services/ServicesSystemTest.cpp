@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/UserPaths.h"
 #include "engine/core/World.h"
+#include "engine/render/WindowEvents.h"
 #include "engine/services/ServicesLaunch.h"
 #include "engine/services/ServicesSystem.h"
 
@@ -60,6 +61,21 @@ TEST_F(ServicesSystemTest, FramesOfUnscaledTimeCompleteLoadsAndDeliverTheirEvent
     EXPECT_EQ(services.localAdNetwork().pendingLoads(), 0);
     EXPECT_TRUE(ad->isLoaded());
     EXPECT_EQ(loadedInFrame, 15);
+}
+
+TEST_F(ServicesSystemTest, TheWindowLosingAndRegainingTheScreenReachesTheSocialSdk) {
+    std::vector<bool> shown;
+    system->services().socialSdk().initialize([] {}, [&](bool isShown) { shown.push_back(isShown); });
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    WindowEvents::forward(event);
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    WindowEvents::forward(event);
+    event.window.event = SDL_WINDOWEVENT_MOVED;
+    WindowEvents::forward(event);
+    runFrames(1);
+    EXPECT_EQ(shown, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ServicesSystemTest, ItsServicesAreCurrentUntilTheSystemEnds) {
