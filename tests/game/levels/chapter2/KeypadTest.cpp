@@ -23,12 +23,24 @@ Script& keypad(ChapterTwoStage& stage, bool withLabel = true) {
     return *script;
 }
 
+void press(KeypadLogic& pad, char digit) {
+    switch (digit) {
+    case '0': pad.Zero(); break;
+    case '1': pad.One(); break;
+    case '2': pad.Two(); break;
+    case '3': pad.Three(); break;
+    case '4': pad.Four(); break;
+    case '5': pad.Five(); break;
+    case '6': pad.Six(); break;
+    case '7': pad.Seven(); break;
+    case '8': pad.Eight(); break;
+    case '9': pad.Nine(); break;
+    default: FAIL() << "no key " << digit;
+    }
+}
+
 void type(KeypadLogic& pad, const std::string& digits) {
-    using Key = void (KeypadLogic::*)();
-    const Key keys[] = {&KeypadLogic::Zero, &KeypadLogic::One, &KeypadLogic::Two, &KeypadLogic::Three,
-                        &KeypadLogic::Four, &KeypadLogic::Five, &KeypadLogic::Six, &KeypadLogic::Seven,
-                        &KeypadLogic::Eight, &KeypadLogic::Nine};
-    for (char d : digits) (pad.*keys[d - '0'])();
+    for (char d : digits) press(pad, d);
 }
 
 TEST(Keypad, EntryIsCutToItsLengthOnceAFrameAndDeleteClearsIt) {
