@@ -15,6 +15,7 @@
 #include "game/economy/HeartsSystem.h"
 #include "game/economy/HintSystem.h"
 #include "game/monetisation/AdLaunchScript.h"
+#include "tests/game/support/ServicedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,9 @@ public:
         "Chapter1T56,Which one?,,,Lequel ?,,,,,,,,,\n"
         "LevelH1,Look up.,,,Regardez en haut.,,,,,,,,,\n";
 
-    ChapterOneScene() : store_(eng::PreferenceStore::openInMemory()), dir_(freshFolder()), services_(settings(), dir_, dir_) {
-        eng::Preferences::use(store_.get());
-        eng::Services::setCurrent(&services_);
+    ChapterOneScene() : run_(settings(), kTexts) {
         eng::WallClock::instance().set({2026, 3, 5, 10, 0, 0});
-        services_.systemLanguage().set(eng::Language::English);
-        eng::Log::setEchoToStderr(false);
-        services_.analytics().addListener([this](const eng::AnalyticsEvent& e) { events.push_back(e); });
+        run_.services().systemLanguage().set(eng::Language::English);
         buildHud();
         buildEconomy();
         buildLevels();
@@ -59,11 +56,7 @@ public:
 
     ~ChapterOneScene() {
         world.clear();
-        eng::Services::setCurrent(nullptr);
-        eng::Preferences::use(nullptr);
         eng::WallClock::instance().useSystemClock();
-        eng::Log::setEchoToStderr(true);
-        std::filesystem::remove_all(dir_);
     }
 
     void start(int levelIndex) {
@@ -73,13 +66,8 @@ public:
         frames(2);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            services_.update(kFrame);
-            world.step(kFrame);
-        }
-    }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void frames(int n) { run_.frames(n); }
+    void seconds(float s) { run_.seconds(s); }
 
     // A loaded rewarded ad on the run's ad object, as after the splash scene.
     void makeRewardedVideoReady() {
@@ -98,15 +86,15 @@ public:
     eng::TweenAnimation& failTween(int heart) const {
         return *hud->hearts[heart]->transform().children().front()->gameObject().getComponent<eng::TweenAnimation>();
     }
-    std::vector<std::string> eventNames() const {
-        std::vector<std::string> names;
-        for (auto& e : events) names.push_back(e.name);
-        return names;
-    }
-    eng::Services& services() { return services_; }
+    std::vector<std::string> eventNames() const { return run_.eventNames(); }
+    eng::Services& services() { return run_.services(); }
 
-    eng::World world;
-    std::vector<eng::AnalyticsEvent> events;
+private:
+    ServicedRun run_;
+
+public:
+    eng::World& world = run_.world;
+    std::vector<eng::AnalyticsEvent>& events = run_.events;
     eng::GameObject *hudObject = nullptr, *heartsObject = nullptr, *hintsObject = nullptr, *timerObject = nullptr,
                     *managerObject = nullptr;
     UiManager* hud = nullptr;
@@ -117,14 +105,6 @@ public:
     std::vector<Level*> levels;
 
 private:
-    static std::filesystem::path freshFolder() {
-        static int made = 0;
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("chapter1-test-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-        std::filesystem::create_directories(dir / "localisation");
-        std::ofstream(dir / "localisation" / "strings.csv") << kTexts;
-        return dir;
-    }
     static eng::Settings settings() {
         eng::Settings s;
         s.rewardedUnitId = "test-rewarded";
@@ -210,9 +190,6 @@ private:
         for (Level* level : levels) manager->_levels.push_back(level);
     }
 
-    std::unique_ptr<eng::PreferenceStore> store_;
-    std::filesystem::path dir_;
-    eng::Services services_;
 };
 
 } // namespace game::testing

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/support/ServicedRun.h"
+
 namespace game::testing {
 
 // A run of the game on the chapter-2 scene layout: build index 0 "Splash", 1 "MainMenu",
@@ -45,25 +47,15 @@ public:
     // The fixture frame and level scenes by default; the shipped ones with content().
     FrameStage() : FrameStage(fixtures() / "templates", fixtureLevel) {}
     FrameStage(const std::filesystem::path& templates, const LevelFile& levelFile)
-        : store_(eng::PreferenceStore::openInMemory()), dir_(freshFolder()), services_(settings(), dir_, dir_) {
-        eng::Preferences::use(store_.get());
-        eng::Services::setCurrent(&services_);
-        services_.systemLanguage().set(eng::Language::English);
-        eng::Log::setEchoToStderr(false);
-        services_.analytics().addListener([this](const eng::AnalyticsEvent& e) { events.push_back(e); });
+        : run_(settings(), kTexts) {
+        run_.services().systemLanguage().set(eng::Language::English);
         eng::SceneLoader::setTemplateDir(templates);
         world.setSceneList(sceneList(levelFile));
     }
 
     ~FrameStage() {
         world.clear();
-        Admanager::bannerView.reset();
-        AdScript::bannerAd1.reset();
         eng::SceneLoader::setTemplateDir({});
-        eng::Services::setCurrent(nullptr);
-        eng::Preferences::use(nullptr);
-        eng::Log::setEchoToStderr(true);
-        std::filesystem::remove_all(dir_);
     }
 
     static std::filesystem::path fixtures() {
@@ -84,13 +76,8 @@ public:
         ASSERT_TRUE(world.loadSceneNow(scene)) << scene;
         frames(framesAfter);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            services_.update(kFrame);
-            world.step(kFrame);
-        }
-    }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void frames(int n) { run_.frames(n); }
+    void seconds(float s) { run_.seconds(s); }
 
     BackgroundBehaviour* frame() const { return BackgroundBehaviour::instance(); }
     HealthState& health() const {
@@ -100,15 +87,15 @@ public:
     }
     std::size_t framesInWorld() const { return world.findObjectsOfType<BackgroundBehaviour>(true).size(); }
     static bool shown(const eng::Ref<eng::GameObject>& object) { return object && object->activeInHierarchy(); }
-    std::vector<std::string> eventNames() const {
-        std::vector<std::string> names;
-        for (auto& e : events) names.push_back(e.name);
-        return names;
-    }
-    eng::Services& services() { return services_; }
+    std::vector<std::string> eventNames() const { return run_.eventNames(); }
+    eng::Services& services() { return run_.services(); }
 
-    eng::World world;
-    std::vector<eng::AnalyticsEvent> events;
+private:
+    ServicedRun run_;
+
+public:
+    eng::World& world = run_.world;
+    std::vector<eng::AnalyticsEvent>& events = run_.events;
 
 private:
     static eng::SceneList sceneList(const LevelFile& levelFile) {
@@ -120,14 +107,6 @@ private:
         entries.push_back({"Menu", plain});
         return eng::SceneList::fromEntries(std::move(entries));
     }
-    static std::filesystem::path freshFolder() {
-        static int made = 0;
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("chapter2-test-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-        std::filesystem::create_directories(dir / "localisation");
-        std::ofstream(dir / "localisation" / "strings.csv") << kTexts;
-        return dir;
-    }
     static eng::Settings settings() {
         eng::Settings s;
         s.bannerUnitId = "test-banner";
@@ -137,9 +116,6 @@ private:
         return s;
     }
 
-    std::unique_ptr<eng::PreferenceStore> store_;
-    std::filesystem::path dir_;
-    eng::Services services_;
 };
 
 } // namespace game::testing

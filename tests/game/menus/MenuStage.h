@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/support/ServicedRun.h"
+
 namespace game::testing {
 
 // A world with the game's 104 scene names (each a bare fixture scene), an in-memory
@@ -26,38 +28,20 @@ class MenuStage {
 public:
     static constexpr float kFrame = 1.f / 60.f;
 
-    MenuStage()
-        : store_(eng::PreferenceStore::openInMemory()),
-          dir_(std::filesystem::temp_directory_path() / ("menu-stage-" + std::to_string(::getpid()))),
-          services_(settings(), dir_, dir_),
-          input_(eng::InputDevice::simulated()) {
-        std::filesystem::create_directories(dir_);
-        eng::Preferences::use(store_.get());
-        eng::Services::setCurrent(&services_);
-        eng::Log::setEchoToStderr(false);
+    MenuStage() : run_(settings()), input_(eng::InputDevice::simulated()) {
         world.setSceneList(eng::SceneList::fromEntries(sceneNames()));
         world.addSystem(&input_);
         world.addSystem(&events_);
-        services_.analytics().addListener([this](const eng::AnalyticsEvent& e) { events.push_back(e); });
     }
     ~MenuStage() {
         world.clear();
         world.removeSystem(&events_);
         world.removeSystem(&input_);
         eng::InputDevice::simulated().reset();
-        eng::Services::setCurrent(nullptr);
-        eng::Preferences::use(nullptr);
-        eng::Log::setEchoToStderr(true);
-        std::filesystem::remove_all(dir_);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            services_.update(kFrame);
-            world.step(kFrame);
-        }
-    }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void frames(int n) { run_.frames(n); }
+    void seconds(float s) { run_.seconds(s); }
 
     // A file of the test fixtures.
     static std::string fixture(std::string_view relative) {
@@ -67,8 +51,12 @@ public:
         return path;
     }
 
-    eng::World world;
-    std::vector<eng::AnalyticsEvent> events;
+private:
+    ServicedRun run_;
+
+public:
+    eng::World& world = run_.world;
+    std::vector<eng::AnalyticsEvent>& events = run_.events;
 
 private:
     static std::vector<eng::SceneEntry> sceneNames() {
@@ -87,9 +75,6 @@ private:
         return s;
     }
 
-    std::unique_ptr<eng::PreferenceStore> store_;
-    std::filesystem::path dir_;
-    eng::Services services_;
     eng::InputSystem input_;
     eng::EventSystem events_;
 };

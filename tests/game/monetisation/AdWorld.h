@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/support/ServicedRun.h"
+
 namespace game::testing {
 
 // A bare world (no chapter-1 systems, no HUD) on services whose ads fill at once and
@@ -30,34 +32,11 @@ public:
     static constexpr float kFrame = 1.f / 60.f;
 
     AdWorld()
-        : store_(eng::PreferenceStore::openInMemory()),
-          dir_(freshFolder()),
-          services_(settings(), dir_, dir_),
-          sink_([this](eng::LogLevel level, std::string_view line) { log.push_back({level, std::string(line)}); }) {
-        eng::Preferences::use(store_.get());
-        eng::Services::setCurrent(&services_);
-        eng::Log::setEchoToStderr(false);
-    }
+        : run_(settings()),
+          sink_([this](eng::LogLevel level, std::string_view line) { log.push_back({level, std::string(line)}); }) {}
 
-    ~AdWorld() {
-        world.clear();
-        AdScript::bannerAd1.reset();
-        AdScript::isGameOver = false;
-        Admanager::bannerView.reset();
-        AdLaunchScript::isShown = false;
-        eng::Services::setCurrent(nullptr);
-        eng::Preferences::use(nullptr);
-        eng::Log::setEchoToStderr(true);
-        std::filesystem::remove_all(dir_);
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            services_.update(kFrame);
-            world.step(kFrame);
-        }
-    }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void frames(int n) { run_.frames(n); }
+    void seconds(float s) { run_.seconds(s); }
     // Steps frame by frame until `done` holds; false if it never did within `limit` seconds.
     bool until(const std::function<bool()>& done, float limit = 5.f) {
         for (int i = 0; i < static_cast<int>(limit / kFrame) && !done(); ++i) frames(1);
@@ -82,21 +61,18 @@ public:
         return std::any_of(log.begin(), log.end(), [&](const auto& l) { return l.second.starts_with(start); });
     }
 
-    eng::Services& services() { return services_; }
-    eng::HeadlessAdPresenter& viewer() { return *services_.headlessAdPresenter(); }
-    eng::LocalAdNetwork& network() { return services_.localAdNetwork(); }
+    eng::Services& services() { return run_.services(); }
+    eng::HeadlessAdPresenter& viewer() { return *services().headlessAdPresenter(); }
+    eng::LocalAdNetwork& network() { return services().localAdNetwork(); }
 
-    eng::World world;
+private:
+    ServicedRun run_;
+
+public:
+    eng::World& world = run_.world;
     std::vector<std::pair<eng::LogLevel, std::string>> log;
 
 private:
-    static std::filesystem::path freshFolder() {
-        static int made = 0;
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("ads-test-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
     static eng::Settings settings() {
         eng::Settings s;
         s.adsAppId = "test-app";
@@ -112,9 +88,6 @@ private:
         return s;
     }
 
-    std::unique_ptr<eng::PreferenceStore> store_;
-    std::filesystem::path dir_;
-    eng::Services services_;
     eng::ScopedLogSink sink_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/monetisation/AdLaunchScript.h"
 #include "game/monetisation/RewardedAdButton.h"
+#include "tests/game/support/ServicedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,7 @@ using Viewer = eng::HeadlessAdPresenter::Viewer;
 // video sources holding a video.
 class WatchButton : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
-    WatchButton()
-        : store_(eng::PreferenceStore::openInMemory()),
-          dir_(std::filesystem::temp_directory_path() / ("watch-button-" + std::to_string(::getpid()))),
-          services_(settings(), dir_, dir_) {
-        std::filesystem::create_directories(dir_);
-        eng::Preferences::use(store_.get());
-        eng::Services::setCurrent(&services_);
-        eng::Log::setEchoToStderr(false);
+    WatchButton() : run_(settings()) {
         eng::GameObject* panel = world.createObject("Panel", nullptr, true);
         panel->setActive(false);
         button = world.createObject("Watch", &panel->transform(), true)->addComponent<eng::Button>();
@@ -47,31 +39,26 @@ protected:
     ~WatchButton() override {
         world.clear();
         AdLaunchScript::Instance = nullptr;
-        eng::Services::setCurrent(nullptr);
-        eng::Preferences::use(nullptr);
-        eng::Log::setEchoToStderr(true);
-        std::filesystem::remove_all(dir_);
     }
 
-    void seconds(double s) {
-        for (double t = 0; t < s; t += kFrame) {
-            services_.update(kFrame);
-            world.step(static_cast<float>(kFrame));
-        }
-    }
+    void seconds(double s) { run_.seconds(static_cast<float>(s)); }
     void serviceHasAVideo() {
-        services_.videoAds().initialize("test-game", false);
+        run_.services().videoAds().initialize("test-game", false);
         seconds(0.1);
-        ASSERT_TRUE(services_.videoAds().isReady());
+        ASSERT_TRUE(run_.services().videoAds().isReady());
     }
     void launchAdHasAVideo() {
         world.createObject("AdLaunch")->addComponent<AdLaunchScript>();
         seconds(0.1);
         ASSERT_TRUE(AdLaunchScript::Instance->rewardedAdLoaded());
     }
-    eng::HeadlessAdPresenter& viewer() { return *services_.headlessAdPresenter(); }
+    eng::HeadlessAdPresenter& viewer() { return *run_.services().headlessAdPresenter(); }
 
-    eng::World world;
+private:
+    testing::ServicedRun run_;
+
+protected:
+    eng::World& world = run_.world;
     eng::Button* button = nullptr;
     eng::Text* reward = nullptr;
 
@@ -86,9 +73,6 @@ private:
         return s;
     }
 
-    std::unique_ptr<eng::PreferenceStore> store_;
-    std::filesystem::path dir_;
-    eng::Services services_;
 };
 
 TEST_F(WatchButton, ServiceVideoWatchedToTheEndRewardsOnceSkippedOrFailedNever) {
