@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "game/flow/BackgroundBehaviour.h"
 #include "game/flow/FrameSignals.h"
 
@@ -53,6 +54,8 @@ void MatchStickBehaviour::pickUp() {
     eng::Camera* camera = eng::Camera::main();
     if (!camera || outOfMoves_) return;
     const eng::Vec2 pointer = eng::Input::pointerPosition();
+    // A press on the frame's buttons or panels, or on an ad, is not meant for the sticks.
+    if (eng::EventSystem* events = eng::EventSystem::current(); events && events->objectUnder(pointer)) return;
     const eng::Ray ray = camera->screenPointToRay({pointer.x, pointer.y, 0});
     eng::RaycastHit2D hit = eng::Physics2D::pick(ray.origin, ray.direction, kPickLength);
     if (!hit) return;

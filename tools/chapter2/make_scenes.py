@@ -2,7 +2,8 @@
 """Writes the chapter-2 frame template content/templates/chapter2/CanvasBackground.json,
 the health holder template content/templates/chapter2/HealthManager.json (frame.py) and
 the 100 chapter-2 level scenes content/scenes/chapter2/1.json ... 100.json, each with
-the stand-in puzzle of placeholder.py and what makes the frame appear: GameManage
+its puzzle (keypad_levels.py, matchstick_levels.py, else the stand-in puzzle of
+placeholder.py) and what makes the frame appear: GameManage
 (the run's frame keeper) and Manager (the run's health holder). Edit those and run it
 again; the files it writes are not edited by hand.
 
@@ -16,6 +17,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "chapter1"))
 import frame  # noqa: E402
+import keypad_levels  # noqa: E402
+import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
 
@@ -32,9 +35,18 @@ def write(path, data):
         f.write("\n")
 
 
+def puzzle_of(label):
+    """The level's own puzzle where it is built, else the stand-in."""
+    for built in (keypad_levels, matchstick_levels):
+        if label in built.LABELS:
+            return built.puzzle(label)
+    return {"canvas": [placeholder.puzzle(label)], "world": [], "cameraZ": -10}
+
+
 def level_scene(label):
+    puzzle = puzzle_of(label)
     return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, puzzle["cameraZ"]],
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 9.6, "backgroundColor": CREAM}]},
         {"name": "GameManage", "components": [{"type": "GameManage", "CanvasBackground": FRAME_TEMPLATE}]},
         {"name": "Manager", "components": [{"type": "Manager", "HealthManager": HEALTH_TEMPLATE}]},
@@ -43,8 +55,8 @@ def level_scene(label):
         {"name": "Canvas", "rect": {},
          "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
                         {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}],
-         "children": [placeholder.puzzle(label)]},
-    ]}
+         "children": puzzle["canvas"]},
+    ] + puzzle["world"]}
 
 
 def main():

@@ -1,6 +1,7 @@
 #include "ServiceTestSupport.h"
 
 #include "engine/core/UserPaths.h"
+#include "engine/services/LocalisationTable.h"
 #include "engine/services/Services.h"
 
 using namespace eng;
@@ -73,10 +74,13 @@ TEST_F(ServicesTest, FilesOfTheRunLiveInTheDataFolderAndTextsComeFromTheTable) {
     EXPECT_TRUE(std::filesystem::exists(folder / "analytics.sqlite"));
     EXPECT_TRUE(std::filesystem::exists(folder / "social.sqlite"));
 
-    services.systemLanguage().set(Language::Korean);
-    EXPECT_EQ(services.localisation().lookup("LevelH1"), "TODO: LevelH1 (en)");
+    LocalisationTable shipped;
+    ASSERT_TRUE(shipped.load(UserPaths::contentDir() / "localisation" / "strings.csv"));
+    ASSERT_NE(*shipped.text("LevelH1", "en"), *shipped.text("LevelH1", "ja"));
+    services.systemLanguage().set(Language::Korean);  // not one of the game's: English
+    EXPECT_EQ(services.localisation().lookup("LevelH1"), *shipped.text("LevelH1", "en"));
     services.systemLanguage().set(Language::Japanese);
-    EXPECT_EQ(services.localisation().lookup("LevelH1"), "TODO: LevelH1 (ja)");
+    EXPECT_EQ(services.localisation().lookup("LevelH1"), *shipped.text("LevelH1", "ja"));
 }
 
 TEST_F(ServicesTest, ShippedSettingsLeaveTranslationOffAndSayWhy) {

@@ -9,6 +9,8 @@
 #include "game/flow/LevelChange.h"
 #include "game/flow/Manager.h"
 #include "game/flow/PlaceholderPuzzle.h"
+#include "game/levels/chapter2/KeypadLogic.h"
+#include "game/toolkit/MatchStickBehaviour.h"
 #include "game/localisation/Hints.h"
 #include "tests/game/flow/FrameStage.h"
 
@@ -46,7 +48,13 @@ TEST(ChapterTwoScenes, EachHoldsTheFrameKeeperTheHealthHolderAndAPuzzleWithOneRi
         EXPECT_EQ(manager->HealthManager, "chapter2/HealthManager") << label;
 
         auto* puzzle = stage->world.findObjectOfType<PlaceholderPuzzle>(true);
-        ASSERT_NE(puzzle, nullptr) << label;
+        if (!puzzle) {
+            // A level with its puzzle built: a keypad or matchsticks (tests/game/chapter2/).
+            EXPECT_TRUE(stage->world.findObjectOfType<KeypadLogic>(true) ||
+                        stage->world.findObjectOfType<MatchStickBehaviour>(true))
+                << label;
+            continue;
+        }
         const std::vector<int> values = answerValues(stage->world);
         EXPECT_EQ(values.size(), 3u) << label;
         EXPECT_EQ(std::set<int>(values.begin(), values.end()).size(), values.size()) << label << ": different answers";

@@ -9,6 +9,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/flow/BackgroundBehaviour.h"
 #include "game/flow/HealthState.h"
 
@@ -32,12 +33,14 @@ public:
         device().reset();
         world.addSystem(&input_);
         world.addSystem(&physics_);
+        world.addSystem(&events_);
         buildCamera();
         buildFrame();
         health = world.createObject("Health")->addComponent<HealthState>();
     }
     ~ChapterTwoStage() {
         world.clear();
+        world.removeSystem(&events_);
         world.removeSystem(&physics_);
         world.removeSystem(&input_);
         device().reset();
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<eng::PreferenceStore> store_;
     eng::InputSystem input_;
     eng::PhysicsSystem physics_;
+    eng::EventSystem events_;
 };
 
 } // namespace game::testing

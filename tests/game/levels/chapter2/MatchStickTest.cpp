@@ -1,6 +1,10 @@
 #include "ChapterTwoStage.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "game/toolkit/MatchStickBehaviour.h"
 
 #include <vector>
@@ -115,6 +119,25 @@ TEST_F(Matchsticks, TheQuestionsMovesAreAllTheStickMovesThereAre) {
     EXPECT_EQ(stage.health->Health, 5) << "moving sticks never costs a heart";
     move({{-1, 0}, {0, 0}, {1, 0}});
     EXPECT_NEAR(stickAt(1).x, -1.f, 1e-4f) << "no second stick may be picked up";
+}
+
+TEST_F(Matchsticks, APressOnAPanelOverTheSticksLeavesThemAlone) {
+    build({{-2, 0}, {0, 0}}, {{0, 0}}, {{-2, 0}});
+    eng::GameObject* canvasObject = stage.world.createObject("Canvas", nullptr, true);
+    auto* canvas = canvasObject->addComponent<eng::Canvas>();
+    auto* scaler = canvasObject->addComponent<eng::CanvasScaler>();
+    scaler->uiScaleMode = eng::ScaleMode::ConstantPixelSize;
+    eng::GameObject* card = stage.world.createObject("HintCard", &canvasObject->transform(), true);
+    static_cast<eng::RectTransform&>(card->transform()).sizeDelta = {400, 400};  // over the screen's centre
+    card->addComponent<eng::Image>();
+    canvas->updateLayout();
+    stage.frames(1);
+
+    move({{0, 0}, {-1, 0}, {-2, 0}});
+    EXPECT_NEAR(stickAt(0).x, 0.f, 1e-4f) << "the press was on the card";
+    card->setActive(false);
+    move({{0, 0}, {-1, 0}, {-2, 0}});
+    EXPECT_NEAR(stickAt(0).x, -2.f, 1e-4f);
 }
 
 } // namespace
