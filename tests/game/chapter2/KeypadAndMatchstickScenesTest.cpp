@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -248,9 +247,9 @@ TEST(ChapterTwoMatchstickScenes, TheQuestionAsksForTheAllowedNumberOfMoves) {
         ASSERT_NE(puzzle, nullptr);
         ASSERT_GT(puzzle->allowedPicks, 0);
         const std::string question = questionText(*stage);
-        std::smatch number;
-        ASSERT_TRUE(std::regex_search(question, number, std::regex("\\d+"))) << question;
-        EXPECT_EQ(std::stoi(number.str()), puzzle->allowedPicks) << question;
+        const auto digit = question.find_first_of("0123456789");
+        ASSERT_NE(digit, std::string::npos) << question;
+        EXPECT_EQ(std::stoi(question.substr(digit)), puzzle->allowedPicks) << question;
         EXPECT_NE(question.find("matchstick"), std::string::npos) << question;
 
         auto* label = stage->world.findObjectOfType<LocalisedText>(true);
