@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameServices.h"
+#include "game/localisation/LabelWriter.h"
 #include "game/core/TypingEffect.h"
 #include "game/economy/HintSystem.h"
 #include "game/localisation/FixedEnglishTexts.h"
@@ -18,12 +19,6 @@
 
 namespace game {
 namespace {
-
-using LabelGetter = std::string_view (*)(eng::Language);
-
-void writeLabel(const eng::Ref<eng::Text>& label, LabelGetter getter) {
-    if (label) label->text = std::string(getter(GameServices::systemLanguage()));
-}
 
 // The levels whose hint comes with a picture: the picture and the children of the
 // picture's object to show with it.

@@ -4,13 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameServices.h"
+#include "game/localisation/LabelWriter.h"
 #include "game/economy/AwayTime.h"
+#include "game/economy/StoredRefill.h"
 #include "game/localisation/HeartsSystemLabels.h"
 #include "game/monetisation/AdLaunchScript.h"
 
@@ -20,15 +21,8 @@ namespace game {
 namespace {
 
 constexpr const char* kHeartsLeftKey = "HeartsLeft";
-constexpr const char* kWaitedTimeKey = "waitedTime2";
-constexpr const char* kTimeRecordedKey = "TimeRecorded2";
+constexpr StoredRefill kStored{"waitedTime2", "TimeRecorded2"};
 constexpr int kHeartIcons = 5;
-
-using LabelGetter = std::string_view (*)(eng::Language);
-
-void writeLabel(const eng::Ref<eng::Text>& label, LabelGetter getter) {
-    if (label) label->text = std::string(getter(GameServices::systemLanguage()));
-}
 
 bool rewardedVideoReady() {
     AdLaunchScript* ads = AdLaunchScript::Instance.get();
@@ -41,10 +35,10 @@ eng::Ref<HeartsSystem> HeartsSystem::instance;
 
 int HeartsSystem::HeartsLeft() { return eng::Preferences::getInt(kHeartsLeftKey, kFullStock); }
 void HeartsSystem::setHeartsLeft(int hearts) { eng::Preferences::setInt(kHeartsLeftKey, hearts); }
-float HeartsSystem::waitedTime() { return eng::Preferences::getFloat(kWaitedTimeKey, 0.f); }
-void HeartsSystem::setWaitedTime(float seconds) { eng::Preferences::setFloat(kWaitedTimeKey, seconds); }
-std::string HeartsSystem::TimeRecorded() { return eng::Preferences::getString(kTimeRecordedKey, ""); }
-void HeartsSystem::setTimeRecorded(const std::string& moment) { eng::Preferences::setString(kTimeRecordedKey, moment); }
+float HeartsSystem::waitedTime() { return kStored.waitedTime(); }
+void HeartsSystem::setWaitedTime(float seconds) { kStored.setWaitedTime(seconds); }
+std::string HeartsSystem::TimeRecorded() { return kStored.timeRecorded(); }
+void HeartsSystem::setTimeRecorded(const std::string& moment) { kStored.setTimeRecorded(moment); }
 
 void HeartsSystem::Awake() {
     if (!instance) instance = this;
@@ -65,13 +59,10 @@ void HeartsSystem::Start() {
     StartRoutine(TurnOnHearts());
 }
 
-// A stored moment that cannot be read counts as a refill complete: nobody waits for ever.
 bool HeartsSystem::CompareTime() {
-    auto away = AwayTime::secondsSince(TimeRecorded(), eng::WallClock::instance().now());
-    if (!away) return true;
-    if (*away + waitedTime() > refillTime) return true;
-    setWaitedTime(static_cast<float>(waitedTime() + *away));
-    eng::Log::info("off time added = " + std::to_string(*away));
+    auto added = kStored.creditTimeAway(refillTime);
+    if (!added) return true;
+    eng::Log::info("off time added = " + std::to_string(*added));
     return false;
 }
 
@@ -92,7 +83,7 @@ void HeartsSystem::SetTimeText() {
     if (TimerText) TimerText->text = AwayTime::countdown(refillTime - currentTime);
 }
 
-void HeartsSystem::SaveTime() { setTimeRecorded(AwayTime::format(eng::WallClock::instance().now())); }
+void HeartsSystem::SaveTime() { kStored.recordNow(); }
 
 void HeartsSystem::StartRefilling() {
     refill = true;

@@ -2,10 +2,10 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AwayTime.h"
+#include "game/economy/StoredRefill.h"
 
 #include <algorithm>
 
@@ -13,8 +13,7 @@ namespace game {
 namespace {
 
 constexpr const char* kHintsLeftKey = "HintsLeft";
-constexpr const char* kWaitedTimeKey = "waitedTime";
-constexpr const char* kTimeRecordedKey = "TimeRecorded";
+constexpr StoredRefill kStored{"waitedTime", "TimeRecorded"};
 
 } // namespace
 
@@ -22,10 +21,10 @@ eng::Ref<HintSystem> HintSystem::instance;
 
 int HintSystem::HintsLeft() { return eng::Preferences::getInt(kHintsLeftKey, kFullAllowance); }
 void HintSystem::setHintsLeft(int hints) { eng::Preferences::setInt(kHintsLeftKey, hints); }
-float HintSystem::waitedTime() { return eng::Preferences::getFloat(kWaitedTimeKey, 0.f); }
-void HintSystem::setWaitedTime(float seconds) { eng::Preferences::setFloat(kWaitedTimeKey, seconds); }
-std::string HintSystem::TimeRecorded() { return eng::Preferences::getString(kTimeRecordedKey, ""); }
-void HintSystem::setTimeRecorded(const std::string& moment) { eng::Preferences::setString(kTimeRecordedKey, moment); }
+float HintSystem::waitedTime() { return kStored.waitedTime(); }
+void HintSystem::setWaitedTime(float seconds) { kStored.setWaitedTime(seconds); }
+std::string HintSystem::TimeRecorded() { return kStored.timeRecorded(); }
+void HintSystem::setTimeRecorded(const std::string& moment) { kStored.setTimeRecorded(moment); }
 
 void HintSystem::Awake() {
     if (!instance) instance = this;
@@ -39,14 +38,7 @@ void HintSystem::Start() {
     UpdateUI();
 }
 
-// A stored moment that cannot be read counts as a refill complete: nobody waits for ever.
-bool HintSystem::CompareTime() {
-    auto away = AwayTime::secondsSince(TimeRecorded(), eng::WallClock::instance().now());
-    if (!away) return true;
-    if (*away + waitedTime() > refillTime) return true;
-    setWaitedTime(static_cast<float>(waitedTime() + *away));
-    return false;
-}
+bool HintSystem::CompareTime() { return !kStored.creditTimeAway(refillTime); }
 
 void HintSystem::Update() {
     if (!refill) return;
@@ -64,7 +56,7 @@ void HintSystem::SetTimeText() {
     if (TimerText) TimerText->text = AwayTime::countdown(refillTime - currentTime);
 }
 
-void HintSystem::SaveTime() { setTimeRecorded(AwayTime::format(eng::WallClock::instance().now())); }
+void HintSystem::SaveTime() { kStored.recordNow(); }
 
 void HintSystem::StartRefilling() {
     refill = true;

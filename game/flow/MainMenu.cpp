@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameServices.h"
+#include "game/localisation/LabelWriter.h"
 #include "game/localisation/MainMenuLabels.h"
 #include "game/monetisation/AdLaunchScript.h"
 #include "game/monetisation/AdScript.h"
@@ -19,12 +20,6 @@ namespace game {
 namespace {
 
 constexpr const char* kChapterTwoLevelKey = "Game2playnowlevel";
-
-using LabelGetter = std::string_view (*)(eng::Language);
-
-void writeLabel(const eng::Ref<eng::Text>& label, LabelGetter getter) {
-    if (label) label->text = std::string(getter(GameServices::systemLanguage()));
-}
 
 void hideBothBanners() {
     AdScript::hideBanner();

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace game {
+
+// What a refill clock (the hearts', the hints') keeps in the store under its own keys:
+// the refill seconds elapsed at the last store and the local moment of that store.
+class StoredRefill {
+public:
+    constexpr StoredRefill(const char* waitedKey, const char* recordedKey)
+        : waitedKey_(waitedKey), recordedKey_(recordedKey) {}
+
+    float waitedTime() const;
+    void setWaitedTime(float seconds) const;
+    std::string timeRecorded() const;
+    void setTimeRecorded(const std::string& moment) const;
+    // Stores the local clock's day, hour and minute as the moment.
+    void recordNow() const;
+
+    // The time away since the stored moment. Nothing when it completes a refill of
+    // `refillTime` (a moment that cannot be read counts as complete: nobody waits for
+    // ever); otherwise the seconds now added to the stored progress.
+    std::optional<double> creditTimeAway(float refillTime) const;
+
+private:
+    const char* waitedKey_;
+    const char* recordedKey_;
+};
+
+} // namespace game
