@@ -8,6 +8,11 @@
 namespace game {
 namespace {
 
+eng::SocialSdk* socialSdk() {
+    eng::Services* services = eng::Services::current();
+    return services ? &services->socialSdk() : nullptr;
+}
+
 void activateApp(eng::SocialSdk& sdk) {
     sdk.activateApp();
     eng::Log::info("sucess");
@@ -16,21 +21,19 @@ void activateApp(eng::SocialSdk& sdk) {
 } // namespace
 
 void Fbanalytics::Awake() {
-    eng::Services* services = eng::Services::current();
-    if (!services) return;
-    eng::SocialSdk& sdk = services->socialSdk();
-    if (sdk.isInitialized())
-        activateApp(sdk);
+    eng::SocialSdk* sdk = socialSdk();
+    if (!sdk) return;
+    if (sdk->isInitialized())
+        activateApp(*sdk);
     else
-        sdk.initialize(&Fbanalytics::InitCallback, &Fbanalytics::OnHideGame);
+        sdk->initialize(&Fbanalytics::InitCallback, &Fbanalytics::OnHideGame);
 }
 
 void Fbanalytics::InitCallback() {
-    eng::Services* services = eng::Services::current();
-    if (!services) return;
-    eng::SocialSdk& sdk = services->socialSdk();
-    if (sdk.isInitialized())
-        activateApp(sdk);
+    eng::SocialSdk* sdk = socialSdk();
+    if (!sdk) return;
+    if (sdk->isInitialized())
+        activateApp(*sdk);
     else
         eng::Log::info("Failed to Initialize the social SDK");
 }

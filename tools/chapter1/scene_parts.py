@@ -18,22 +18,16 @@ STICK_HEAD = "#c0392b"
 
 
 def ui(name, x, y, w, h, components=None, children=None, active=True):
-    o = {
-        "name": name,
-        "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5],
-                 "anchoredPosition": [x, y], "size": [w, h]},
-    }
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
+    rect = {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5], "anchoredPosition": [x, y], "size": [w, h]}
+    return _object(name, rect, components, children, active)
 
 
 def stretch(name, components=None, children=None, active=True):
-    o = {"name": name, "rect": {"stretch": True}}
+    return _object(name, {"stretch": True}, components, children, active)
+
+
+def _object(name, rect, components, children, active):
+    o = {"name": name, "rect": rect}
     if not active:
         o["active"] = False
     if components:
