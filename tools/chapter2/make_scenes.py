@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "chapter1"))
 import frame  # noqa: E402
 import keypad_levels  # noqa: E402
+import level_30  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -35,10 +36,22 @@ def write(path, data):
         f.write("\n")
 
 
+# Level families (LABELS, puzzle(label)) and single levels (LABEL, puzzle(label)).
+BUILT = [
+    keypad_levels,
+    matchstick_levels,
+    level_30,
+]
+
+
+def labels_of(module):
+    return getattr(module, "LABELS", None) or [module.LABEL]
+
+
 def puzzle_of(label):
     """The level's own puzzle where it is built, else the stand-in."""
-    for built in (keypad_levels, matchstick_levels):
-        if label in built.LABELS:
+    for built in BUILT:
+        if label in labels_of(built):
             return built.puzzle(label)
     return {"canvas": [placeholder.puzzle(label)], "world": [], "cameraZ": -10}
 

@@ -49,9 +49,12 @@ TEST(ChapterTwoScenes, EachHoldsTheFrameKeeperTheHealthHolderAndAPuzzleWithOneRi
 
         auto* puzzle = stage->world.findObjectOfType<PlaceholderPuzzle>(true);
         if (!puzzle) {
-            // A level with its puzzle built: a keypad or matchsticks (tests/game/chapter2/).
+            // A level with its puzzle built: a keypad, matchsticks or a script on the
+            // scene's "Level" object (tests/game/chapter2/).
+            eng::GameObject* script = stage->world.find("Level");
             EXPECT_TRUE(stage->world.findObjectOfType<KeypadLogic>(true) ||
-                        stage->world.findObjectOfType<MatchStickBehaviour>(true))
+                        stage->world.findObjectOfType<MatchStickBehaviour>(true) ||
+                        (script && !script->components().empty()))
                 << label;
             continue;
         }

@@ -1,0 +1,86 @@
+// The shipped chapter-2 levels of two fingers, spreads, attitudes, right-or-wrong
+// answers, typed words and counters, loaded from the real content: each scene's script
+// and the wiring of its buttons, and the texts of its question and hint in every
+// language.
+#include "engine/core/EventList.h"
+#include "engine/services/Localisation.h"
+#include "engine/services/LocalisationTable.h"
+#include "engine/ui/Button.h"
+#include "game/localisation/LocalisedText.h"
+#include "tests/game/flow/FrameStage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using testing::FrameStage;
+
+constexpr const char* kLanguages[] = {"en", "es", "pt", "fr", "de", "it", "nl", "ru", "pl", "tr", "ar", "zh", "ja"};
+
+struct Level {
+    int label;
+    const char* script;
+    // Operations of the script that some button of the scene calls.
+    std::vector<const char*> bound;
+};
+
+const Level kLevels[] = {
+    {30, "Logic130", {}},
+};
+
+std::unique_ptr<FrameStage> enter(int label) {
+    auto stage = FrameStage::content();
+    stage->services().localisation().load(eng::Localisation::defaultFile());
+    stage->enter(std::to_string(label), 2);
+    return stage;
+}
+
+bool someButtonCalls(const FrameStage& stage, const std::string& component, const std::string& operation) {
+    for (auto* b : stage.world.findObjectsOfType<eng::Button>(true)) {
+        const auto& calls = b->onClick.calls();
+        if (std::any_of(calls.begin(), calls.end(), [&](const eng::EventCall& c) {
+                return c.target && c.component == component && c.operation == operation;
+            }))
+            return true;
+    }
+    return false;
+}
+
+TEST(GestureTypedAndCountedScenes, EachLevelHoldsItsScriptAndItsButtonsReachIt) {
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE("level " + std::to_string(level.label));
+        auto stage = enter(level.label);
+        eng::GameObject* holder = stage->world.find("Level");
+        ASSERT_NE(holder, nullptr);
+        EXPECT_NE(holder->componentByTypeName(level.script), nullptr);
+        for (const char* op : level.bound) EXPECT_TRUE(someButtonCalls(*stage, level.script, op)) << op;
+    }
+}
+
+TEST(GestureTypedAndCountedScenes, EveryQuestionCaptionAndHintIsWrittenInAllThirteenLanguages) {
+    eng::LocalisationTable table;
+    ASSERT_TRUE(table.load(eng::Localisation::defaultFile()));
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE("level " + std::to_string(level.label));
+        auto stage = enter(level.label);
+        std::vector<std::string> keys{"LevelH" + std::to_string(level.label)};
+        for (auto* text : stage->world.findObjectsOfType<LocalisedText>(true)) keys.push_back(text->key);
+        ASSERT_GE(keys.size(), 2u) << "the level has a question";
+        for (const std::string& key : keys)
+            for (const char* language : kLanguages) {
+                const std::string* text = table.text(key, language);
+                ASSERT_NE(text, nullptr) << key << " " << language;
+                EXPECT_FALSE(text->empty() || eng::LocalisationTable::isPlaceholder(*text)) << key << " " << language;
+                if (std::string(language) != "en") EXPECT_NE(*text, *table.text(key, "en")) << key << " " << language;
+            }
+    }
+}
+
+} // namespace
+} // namespace game
