@@ -32,6 +32,7 @@ struct Level {
 
 const Level kLevels[] = {
     {30, "Logic130", {}},
+    {32, "Logic132", {}},
 };
 
 std::unique_ptr<FrameStage> enter(int label) {
