@@ -20,6 +20,7 @@ import frame  # noqa: E402
 import keypad_levels  # noqa: E402
 import level_30  # noqa: E402
 import level_32  # noqa: E402
+import level_48  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -43,6 +44,7 @@ BUILT = [
     matchstick_levels,
     level_30,
     level_32,
+    level_48,
 ]
 
 

@@ -33,6 +33,7 @@ struct Level {
 const Level kLevels[] = {
     {30, "Logic130", {}},
     {32, "Logic132", {}},
+    {48, "Logic148", {}},
 };
 
 std::unique_ptr<FrameStage> enter(int label) {
