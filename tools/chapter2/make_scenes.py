@@ -21,6 +21,7 @@ import keypad_levels  # noqa: E402
 import level_30  # noqa: E402
 import level_32  # noqa: E402
 import level_48  # noqa: E402
+import level_51  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -45,6 +46,7 @@ BUILT = [
     level_30,
     level_32,
     level_48,
+    level_51,
 ]
 
 

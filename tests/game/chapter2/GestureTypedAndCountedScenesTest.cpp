@@ -34,6 +34,7 @@ const Level kLevels[] = {
     {30, "Logic130", {}},
     {32, "Logic132", {}},
     {48, "Logic148", {}},
+    {51, "Logic151", {"Button"}},
 };
 
 std::unique_ptr<FrameStage> enter(int label) {
