@@ -22,6 +22,7 @@ import level_30  # noqa: E402
 import level_32  # noqa: E402
 import level_48  # noqa: E402
 import level_51  # noqa: E402
+import level_55  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -47,6 +48,7 @@ BUILT = [
     level_32,
     level_48,
     level_51,
+    level_55,
 ]
 
 

@@ -35,6 +35,8 @@ const Level kLevels[] = {
     {32, "Logic132", {}},
     {48, "Logic148", {}},
     {51, "Logic151", {"Button"}},
+    {55, "Logic172", {"Check155", "Space", "Clear", "Y", "N"}},
+    {55, "Logic155", {"Check"}},
 };
 
 std::unique_ptr<FrameStage> enter(int label) {
