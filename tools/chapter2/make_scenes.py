@@ -23,6 +23,7 @@ import level_32  # noqa: E402
 import level_48  # noqa: E402
 import level_51  # noqa: E402
 import level_55  # noqa: E402
+import level_72  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -49,6 +50,7 @@ BUILT = [
     level_48,
     level_51,
     level_55,
+    level_72,
 ]
 
 

@@ -37,6 +37,7 @@ const Level kLevels[] = {
     {51, "Logic151", {"Button"}},
     {55, "Logic172", {"Check155", "Space", "Clear", "Y", "N"}},
     {55, "Logic155", {"Check"}},
+    {72, "Logic172", {"Check", "E", "Clear"}},
 };
 
 std::unique_ptr<FrameStage> enter(int label) {
