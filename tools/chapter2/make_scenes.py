@@ -24,6 +24,7 @@ import level_48  # noqa: E402
 import level_51  # noqa: E402
 import level_55  # noqa: E402
 import level_72  # noqa: E402
+import level_74  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -51,6 +52,7 @@ BUILT = [
     level_51,
     level_55,
     level_72,
+    level_74,
 ]
 
 

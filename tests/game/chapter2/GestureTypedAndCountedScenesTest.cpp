@@ -38,6 +38,7 @@ const Level kLevels[] = {
     {55, "Logic172", {"Check155", "Space", "Clear", "Y", "N"}},
     {55, "Logic155", {"Check"}},
     {72, "Logic172", {"Check", "E", "Clear"}},
+    {74, "Logic174", {"Press"}},
 };
 
 std::unique_ptr<FrameStage> enter(int label) {
