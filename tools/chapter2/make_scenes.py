@@ -25,6 +25,7 @@ import level_51  # noqa: E402
 import level_55  # noqa: E402
 import level_72  # noqa: E402
 import level_74  # noqa: E402
+import level_76  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -53,6 +54,7 @@ BUILT = [
     level_55,
     level_72,
     level_74,
+    level_76,
 ]
 
 

@@ -39,6 +39,7 @@ const Level kLevels[] = {
     {55, "Logic155", {"Check"}},
     {72, "Logic172", {"Check", "E", "Clear"}},
     {74, "Logic174", {"Press"}},
+    {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
 };
 
 std::unique_ptr<FrameStage> enter(int label) {
