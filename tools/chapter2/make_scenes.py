@@ -23,6 +23,7 @@ import level_32  # noqa: E402
 import level_48  # noqa: E402
 import level_51  # noqa: E402
 import level_55  # noqa: E402
+import level_56  # noqa: E402
 import level_72  # noqa: E402
 import level_74  # noqa: E402
 import level_76  # noqa: E402
@@ -52,6 +53,7 @@ BUILT = [
     level_48,
     level_51,
     level_55,
+    level_56,
     level_72,
     level_74,
     level_76,

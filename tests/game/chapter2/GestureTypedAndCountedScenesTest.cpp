@@ -37,6 +37,7 @@ const Level kLevels[] = {
     {51, "Logic151", {"Button"}},
     {55, "Logic172", {"Check155", "Space", "Clear", "Y", "N"}},
     {55, "Logic155", {"Check"}},
+    {56, "Logic156", {"Four", "Zero", "Delete", "Check"}},
     {72, "Logic172", {"Check", "E", "Clear"}},
     {74, "Logic174", {"Press"}},
     {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
@@ -65,6 +66,7 @@ TEST(GestureTypedAndCountedScenes, EachLevelHoldsItsScriptAndItsButtonsReachIt) 
         SCOPED_TRACE("level " + std::to_string(level.label));
         auto stage = enter(level.label);
         eng::GameObject* holder = stage->world.find("Level");
+        if (!holder) holder = stage->world.find("Canvas/Puzzle");
         ASSERT_NE(holder, nullptr);
         EXPECT_NE(holder->componentByTypeName(level.script), nullptr);
         for (const char* op : level.bound) EXPECT_TRUE(someButtonCalls(*stage, level.script, op)) << op;
