@@ -66,3 +66,16 @@ def holder(name, children, x=0, y=0, components=None):
 
 def level(canvas, world=(), camera_z=CAMERA_Z):
     return {"canvas": canvas, "world": list(world), "cameraZ": camera_z}
+
+
+def answer_button(name, x, y, w, h, script, operation, label=None, key=None, glyph=None, color=WHITE, size=48):
+    """A button bound to a right or wrong answer of the level's script: a caption from
+    the localisation table (key), a fixed caption (label) or a picture (glyph)."""
+    if glyph:
+        content = [ui("Label", w / 2, h / 2, h * 0.7, h * 0.7, [image(WHITE, emoji(glyph), False, True)])]
+    elif key:
+        content = [stretch("Label", [text(label, size, INK), {"type": "LocalisedText", "key": key}])]
+    else:
+        content = [stretch("Label", [text(label, size, INK)])]
+    return ui(name, x, y, w, h, [image(color, rounded(32, GREY, 4)),
+                                 button([click(), call("Level", script, operation)])], content)

@@ -41,6 +41,7 @@ const Level kLevels[] = {
     {72, "Logic172", {"Check", "E", "Clear"}},
     {74, "Logic174", {"Press"}},
     {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
+    {85, "Logic185", {"OnRightAnswer", "OnWrongAnswer"}},
 };
 
 std::unique_ptr<FrameStage> enter(int label) {
