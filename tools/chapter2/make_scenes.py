@@ -28,6 +28,7 @@ import level_72  # noqa: E402
 import level_74  # noqa: E402
 import level_76  # noqa: E402
 import level_85  # noqa: E402
+import level_88  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -59,6 +60,7 @@ BUILT = [
     level_74,
     level_76,
     level_85,
+    level_88,
 ]
 
 

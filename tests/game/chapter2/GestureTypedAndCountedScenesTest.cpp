@@ -42,6 +42,7 @@ const Level kLevels[] = {
     {74, "Logic174", {"Press"}},
     {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
     {85, "Logic185", {"OnRightAnswer", "OnWrongAnswer"}},
+    {88, "Logic188", {"OnRightAnswer", "OnWrongAnswer"}},
 };
 
 std::unique_ptr<FrameStage> enter(int label) {
