@@ -43,6 +43,7 @@ const Level kLevels[] = {
     {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
     {85, "Logic185", {"OnRightAnswer", "OnWrongAnswer"}},
     {88, "Logic188", {"OnRightAnswer", "OnWrongAnswer"}},
+    {89, "Logic189", {"OnRight", "OnWrong", "OnNext"}},
 };
 
 std::unique_ptr<FrameStage> enter(int label) {
