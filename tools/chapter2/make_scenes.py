@@ -30,6 +30,7 @@ import level_76  # noqa: E402
 import level_85  # noqa: E402
 import level_88  # noqa: E402
 import level_89  # noqa: E402
+import level_93  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -63,6 +64,7 @@ BUILT = [
     level_85,
     level_88,
     level_89,
+    level_93,
 ]
 
 

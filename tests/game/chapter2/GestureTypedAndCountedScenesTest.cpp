@@ -44,6 +44,7 @@ const Level kLevels[] = {
     {85, "Logic185", {"OnRightAnswer", "OnWrongAnswer"}},
     {88, "Logic188", {"OnRightAnswer", "OnWrongAnswer"}},
     {89, "Logic189", {"OnRight", "OnWrong", "OnNext"}},
+    {93, "Logic193", {"OnRight", "OnWrong"}},
 };
 
 std::unique_ptr<FrameStage> enter(int label) {
