@@ -54,15 +54,20 @@ std::unique_ptr<FrameStage> enter(int label) {
     return stage;
 }
 
-bool someButtonCalls(const FrameStage& stage, const std::string& component, const std::string& operation) {
+int buttonsCalling(const FrameStage& stage, const std::string& component, const std::string& operation) {
+    int count = 0;
     for (auto* b : stage.world.findObjectsOfType<eng::Button>(true)) {
         const auto& calls = b->onClick.calls();
         if (std::any_of(calls.begin(), calls.end(), [&](const eng::EventCall& c) {
                 return c.target && c.component == component && c.operation == operation;
             }))
-            return true;
+            ++count;
     }
-    return false;
+    return count;
+}
+
+bool someButtonCalls(const FrameStage& stage, const std::string& component, const std::string& operation) {
+    return buttonsCalling(stage, component, operation) > 0;
 }
 
 TEST(GestureTypedAndCountedScenes, EachLevelHoldsItsScriptAndItsButtonsReachIt) {
@@ -74,6 +79,23 @@ TEST(GestureTypedAndCountedScenes, EachLevelHoldsItsScriptAndItsButtonsReachIt) 
         ASSERT_NE(holder, nullptr);
         EXPECT_NE(holder->componentByTypeName(level.script), nullptr);
         for (const char* op : level.bound) EXPECT_TRUE(someButtonCalls(*stage, level.script, op)) << op;
+    }
+}
+
+// A right-or-wrong level has exactly one right answer among at least three.
+TEST(GestureTypedAndCountedScenes, EachRightOrWrongLevelHasOneRightAnswer) {
+    struct Answers {
+        int label;
+        const char *script, *right, *wrong;
+    } const levels[] = {{85, "Logic185", "OnRightAnswer", "OnWrongAnswer"},
+                        {88, "Logic188", "OnRightAnswer", "OnWrongAnswer"},
+                        {89, "Logic189", "OnRight", "OnWrong"},
+                        {93, "Logic193", "OnRight", "OnWrong"}};
+    for (const Answers& level : levels) {
+        SCOPED_TRACE("level " + std::to_string(level.label));
+        auto stage = enter(level.label);
+        EXPECT_EQ(buttonsCalling(*stage, level.script, level.right), 1);
+        EXPECT_GE(buttonsCalling(*stage, level.script, level.wrong), 2);
     }
 }
 
@@ -91,7 +113,9 @@ TEST(GestureTypedAndCountedScenes, EveryQuestionCaptionAndHintIsWrittenInAllThir
                 const std::string* text = table.text(key, language);
                 ASSERT_NE(text, nullptr) << key << " " << language;
                 EXPECT_FALSE(text->empty() || eng::LocalisationTable::isPlaceholder(*text)) << key << " " << language;
-                if (std::string(language) != "en") EXPECT_NE(*text, *table.text(key, "en")) << key << " " << language;
+                if (std::string(language) != "en") {
+                    EXPECT_NE(*text, *table.text(key, "en")) << key << " " << language << ": not translated";
+                }
             }
     }
 }
