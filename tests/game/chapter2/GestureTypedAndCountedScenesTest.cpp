@@ -7,6 +7,7 @@
 #include "engine/services/LocalisationTable.h"
 #include "engine/ui/Button.h"
 #include "game/localisation/LocalisedText.h"
+#include "tests/game/chapter2/ShippedLevel.h"
 #include "tests/game/flow/FrameStage.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,7 @@ namespace game {
 namespace {
 
 using testing::FrameStage;
-
-constexpr const char* kLanguages[] = {"en", "es", "pt", "fr", "de", "it", "nl", "ru", "pl", "tr", "ar", "zh", "ja"};
+using testing::kLanguages;
 
 struct Level {
     int label;
@@ -47,12 +47,7 @@ const Level kLevels[] = {
     {93, "Logic193", {"OnRight", "OnWrong"}},
 };
 
-std::unique_ptr<FrameStage> enter(int label) {
-    auto stage = FrameStage::content();
-    stage->services().localisation().load(eng::Localisation::defaultFile());
-    stage->enter(std::to_string(label), 2);
-    return stage;
-}
+std::unique_ptr<FrameStage> enter(int label) { return testing::enterShippedLevel(label); }
 
 int buttonsCalling(const FrameStage& stage, const std::string& component, const std::string& operation) {
     int count = 0;

@@ -12,6 +12,7 @@
 #include "game/levels/chapter2/Logic101.h"
 #include "game/localisation/LocalisedText.h"
 #include "game/toolkit/MatchStickBehaviour.h"
+#include "tests/game/chapter2/ShippedLevel.h"
 #include "tests/game/flow/FrameStage.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,7 @@ namespace game {
 namespace {
 
 using testing::FrameStage;
-
-constexpr const char* kLanguages[] = {"en", "es", "pt", "fr", "de", "it", "nl", "ru", "pl", "tr", "ar", "zh", "ja"};
+using testing::kLanguages;
 
 struct Keypad {
     int label;
@@ -44,13 +44,7 @@ const Keypad kKeypads[] = {
 
 const int kMatchstickLabels[] = {4, 5, 6, 33, 39, 50, 65, 86};
 
-// A shipped level entered as a player enters it, with the real texts.
-std::unique_ptr<FrameStage> enter(int label) {
-    auto stage = FrameStage::content();
-    stage->services().localisation().load(eng::Localisation::defaultFile());
-    stage->enter(std::to_string(label), 2);
-    return stage;
-}
+std::unique_ptr<FrameStage> enter(int label) { return testing::enterShippedLevel(label); }
 
 eng::GameObject* object(const FrameStage& stage, const std::string& path) {
     eng::GameObject* found = stage.world.find(path);
