@@ -115,5 +115,23 @@ TEST(GestureTypedAndCountedScenes, EveryQuestionCaptionAndHintIsWrittenInAllThir
     }
 }
 
+// What a puzzle rests on stands the same in every language: the ages of level 74 as
+// digits, the countries of level 85 as the letters on its map.
+TEST(GestureTypedAndCountedScenes, TextsKeepWhatThePuzzleRestsOnInEveryLanguage) {
+    eng::LocalisationTable table;
+    ASSERT_TRUE(table.load(eng::Localisation::defaultFile()));
+    struct Kept {
+        const char* key;
+        std::vector<std::string> parts;
+    } const texts[] = {{"Chapter2Q74", {"7", "10"}}, {"Chapter2Q85a", {"A"}}, {"Chapter2Q85b", {"B"}}};
+    for (const Kept& t : texts)
+        for (const char* language : kLanguages) {
+            const std::string* text = table.text(t.key, language);
+            ASSERT_NE(text, nullptr) << t.key << " " << language;
+            for (const std::string& part : t.parts)
+                EXPECT_NE(text->find(part), std::string::npos) << t.key << " " << language << ": " << *text;
+        }
+}
+
 } // namespace
 } // namespace game
