@@ -9,6 +9,7 @@ again; the files it writes are not edited by hand.
 
 usage: tools/chapter2/make_scenes.py
 """
+import importlib
 import json
 import os
 import sys
@@ -35,11 +36,19 @@ def write(path, data):
         f.write("\n")
 
 
+# The answer-button levels, one module each (tools/chapter2/level_NN.py), by label.
+ANSWER_BUTTON_LEVELS = {
+    7: "level_07",
+}
+
+
 def puzzle_of(label):
     """The level's own puzzle where it is built, else the stand-in."""
     for built in (keypad_levels, matchstick_levels):
         if label in built.LABELS:
             return built.puzzle(label)
+    if label in ANSWER_BUTTON_LEVELS:
+        return importlib.import_module(ANSWER_BUTTON_LEVELS[label]).puzzle(label)
     return {"canvas": [placeholder.puzzle(label)], "world": [], "cameraZ": -10}
 
 
