@@ -39,6 +39,7 @@ def write(path, data):
 # The answer-button levels, one module each (tools/chapter2/level_NN.py), by label.
 ANSWER_BUTTON_LEVELS = {
     7: "level_07",
+    14: "level_14",
 }
 
 
