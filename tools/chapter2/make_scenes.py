@@ -40,6 +40,7 @@ def write(path, data):
 ANSWER_BUTTON_LEVELS = {
     7: "level_07",
     14: "level_14",
+    15: "level_15",
 }
 
 
