@@ -41,6 +41,7 @@ ANSWER_BUTTON_LEVELS = {
     7: "level_07",
     14: "level_14",
     15: "level_15",
+    18: "level_18",
 }
 
 
