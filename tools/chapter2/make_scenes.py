@@ -42,6 +42,7 @@ ANSWER_BUTTON_LEVELS = {
     14: "level_14",
     15: "level_15",
     18: "level_18",
+    20: "level_20",
 }
 
 
