@@ -43,6 +43,7 @@ ANSWER_BUTTON_LEVELS = {
     15: "level_15",
     18: "level_18",
     20: "level_20",
+    22: "level_22",
 }
 
 
