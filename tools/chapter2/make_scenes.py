@@ -44,6 +44,7 @@ ANSWER_BUTTON_LEVELS = {
     18: "level_18",
     20: "level_20",
     22: "level_22",
+    24: "level_24",
 }
 
 
