@@ -45,6 +45,7 @@ ANSWER_BUTTON_LEVELS = {
     20: "level_20",
     22: "level_22",
     24: "level_24",
+    35: "level_35",
 }
 
 
