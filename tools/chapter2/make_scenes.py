@@ -46,6 +46,7 @@ ANSWER_BUTTON_LEVELS = {
     22: "level_22",
     24: "level_24",
     35: "level_35",
+    45: "level_45",
 }
 
 
