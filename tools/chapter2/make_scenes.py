@@ -47,6 +47,7 @@ ANSWER_BUTTON_LEVELS = {
     24: "level_24",
     35: "level_35",
     45: "level_45",
+    78: "level_78",
 }
 
 
