@@ -48,6 +48,7 @@ ANSWER_BUTTON_LEVELS = {
     35: "level_35",
     45: "level_45",
     78: "level_78",
+    79: "level_79",
 }
 
 
