@@ -49,6 +49,7 @@ ANSWER_BUTTON_LEVELS = {
     45: "level_45",
     78: "level_78",
     79: "level_79",
+    90: "level_90",
 }
 
 
