@@ -50,6 +50,7 @@ ANSWER_BUTTON_LEVELS = {
     78: "level_78",
     79: "level_79",
     90: "level_90",
+    92: "level_92",
 }
 
 
