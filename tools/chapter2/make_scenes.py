@@ -51,6 +51,7 @@ ANSWER_BUTTON_LEVELS = {
     79: "level_79",
     90: "level_90",
     92: "level_92",
+    96: "level_96",
 }
 
 
