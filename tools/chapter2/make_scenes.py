@@ -52,6 +52,7 @@ ANSWER_BUTTON_LEVELS = {
     90: "level_90",
     92: "level_92",
     96: "level_96",
+    97: "level_97",
 }
 
 
