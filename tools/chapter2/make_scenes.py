@@ -53,6 +53,7 @@ ANSWER_BUTTON_LEVELS = {
     92: "level_92",
     96: "level_96",
     97: "level_97",
+    100: "level_100",
 }
 
 
