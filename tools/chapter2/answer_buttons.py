@@ -60,6 +60,19 @@ def number(value, size=96, color=INK):
     return [text(value, size, color)]
 
 
+def candle(name, x, bottom, wax_height, wax_colour, on_click, wax_width=90):
+    """A burning candle standing on y = bottom, the whole of it a button; its flame is
+    the child "Flame"."""
+    w, h = 150, wax_height + 150
+    b = answer(name, x, bottom + h / 2, w, h, on_click, color=CLEAR, outline=None)
+    b["children"] = [
+        ui("Wax", w / 2, wax_height / 2, wax_width, wax_height, [image(wax_colour, rounded(14, INK, 3), False)]),
+        ui("Wick", w / 2, wax_height + 14, 8, 28, [image(INK, box(), False)]),
+        ui("Flame", w / 2, wax_height + 75, 100, 100, [image(WHITE, emoji("🔥"), False, True)]),
+    ]
+    return b
+
+
 def level_content(label, behaviour, children):
     """The level's canvas content: its script on Canvas/Puzzle, the badge and the rest."""
     content = stretch("Puzzle", [behaviour], [badge(label)] + children)

@@ -9,20 +9,11 @@ CAKE_TOP = 900
 WAX = ["#f48fb1", "#90caf9", "#fff176"]
 
 
-def candle(i):
+def birthday_candle(i):
     name = "Candle%d" % (i + 1)
-    h, w = 200, 150
-    x = 330 + i * 210
     flame = PUZZLE + "/Candles/%s/Flame" % name
-    b = answer(name, x, CAKE_TOP + (h + 150) / 2, w, h + 150,
-               [level_call(SCRIPT, "OnCounter"), call(flame, "GameObject", "SetActive", False)],
-               color=CLEAR, outline=None)
-    b["children"] = [
-        ui("Wax", w / 2, h / 2, 70, h, [image(WAX[i], rounded(12, INK, 3), False)]),
-        ui("Wick", w / 2, h + 12, 8, 24, [image(INK, box(), False)]),
-        ui("Flame", w / 2, h + 72, 100, 100, [image(WHITE, emoji("🔥"), False, True)]),
-    ]
-    return b
+    return candle(name, 330 + i * 210, CAKE_TOP, 200, WAX[i],
+                  [level_call(SCRIPT, "OnCounter"), call(flame, "GameObject", "SetActive", False)], wax_width=70)
 
 
 def cake():
@@ -35,7 +26,7 @@ def cake():
 
 
 def puzzle(label):
-    candles = ui("Candles", 0, 0, 0, 0, children=[candle(i) for i in range(3)])
+    candles = ui("Candles", 0, 0, 0, 0, children=[birthday_candle(i) for i in range(3)])
     return level_content(label, {"type": SCRIPT}, [
         question(label, "The last level! Blow out the candles and make a wish.", y=1430, h=250),
         picture("Party", 160, 1150, 130, "🎉"), picture("Gift", 920, 1150, 130, "🎁"),

@@ -13,23 +13,14 @@ LIT = [3, 5, 1, 4, 2]
 HEIGHT = {1: 130, 2: 220, 3: 310, 4: 400, 5: 490}
 
 
-def candle(slot, order):
-    h = HEIGHT[order]
-    w, total = 150, h + 150
-    x = 150 + slot * 195
-    b = answer("Candle%d" % order, x, TABLE_Y + total / 2, w, total, [level_call(SCRIPT, OPERATIONS[order - 1])],
-               color=CLEAR, outline=None)
-    b["children"] = [
-        ui("Wax", w / 2, h / 2, 90, h, [image(WAX[slot], rounded(14, INK, 3), False)]),
-        ui("Wick", w / 2, h + 14, 8, 28, [image(INK, box(), False)]),
-        ui("Flame", w / 2, h + 75, 100, 100, [image(WHITE, emoji("🔥"), False, True)]),
-    ]
-    return b
+def lit_candle(slot, order):
+    return candle("Candle%d" % order, 150 + slot * 195, TABLE_Y, HEIGHT[order], WAX[slot],
+                  [level_call(SCRIPT, OPERATIONS[order - 1])])
 
 
 def puzzle(label):
     table = ui("Table", 540, TABLE_Y - 30, 1000, 60, [image("#8d6e63", rounded(20), False)])
-    candles = ui("Candles", 0, 0, 0, 0, children=[candle(slot, order) for slot, order in enumerate(LIT)])
+    candles = ui("Candles", 0, 0, 0, 0, children=[lit_candle(slot, order) for slot, order in enumerate(LIT)])
     return level_content(label, {"type": SCRIPT}, [
         question(label, "Five candles were lit one after another. Tap them in the order they were lit.",
                  y=1430, h=250), table, candles])

@@ -313,14 +313,17 @@ std::function<std::function<void()>(AnswerButtonStage&)> op(void (Script::*fn)()
     };
 }
 
-// One right answer pressed again and again counts every time, up to the level's target.
-TEST(CountedAnswers, TheSameRightAnswerCountsAgainUntilTheTargetWins) {
-    const CounterCase cases[] = {
+std::vector<CounterCase> counterCases() {
+    return {
         {"120", 5, false, op(&Logic120::OnRight), op(&Logic120::OnWrong)},
         {"124", 5, false, op(&Logic124::OnRightAnswer), op(&Logic124::OnWrongAnswer)},
         {"135", 4, true, op(&Logic135::OnRightAnswer), op(&Logic135::OnWrongAnswer)},
     };
-    for (const CounterCase& c : cases) {
+}
+
+// One right answer pressed again and again counts every time, up to the level's target.
+TEST(CountedAnswers, TheSameRightAnswerCountsAgainUntilTheTargetWins) {
+    for (const CounterCase& c : counterCases()) {
         AnswerButtonStage stage;
         auto right = c.right(stage);
         eng::Button* answer = stage.answer("Right");
@@ -338,12 +341,7 @@ TEST(CountedAnswers, TheSameRightAnswerCountsAgainUntilTheTargetWins) {
 }
 
 TEST(CountedAnswers, AWrongAnswerIsAWholeWrongTryAndTurnsRed) {
-    const CounterCase cases[] = {
-        {"120", 5, false, op(&Logic120::OnRight), op(&Logic120::OnWrong)},
-        {"124", 5, false, op(&Logic124::OnRightAnswer), op(&Logic124::OnWrongAnswer)},
-        {"135", 4, true, op(&Logic135::OnRightAnswer), op(&Logic135::OnWrongAnswer)},
-    };
-    for (const CounterCase& c : cases) {
+    for (const CounterCase& c : counterCases()) {
         AnswerButtonStage stage;
         auto wrong = c.wrong(stage);
         eng::Button* answer = stage.answer("Wrong");
