@@ -14,7 +14,8 @@ void Logic118::press(int k, eng::Button* button) {
 }
 
 void Logic118::Update() {
-    if (counter == NineButtonOrder::kButtons || pos == NineButtonOrder::kButtons) FrameSignals::success();
+    const bool done = counter == NineButtonOrder::kButtons || pos == NineButtonOrder::kButtons;
+    if (done && !FrameSignals::solved()) FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic118, eng::Behaviour) {

@@ -17,7 +17,7 @@ void Logic120::OnWrong() {
 }
 
 void Logic120::Update() {
-    if (counter == kTarget) FrameSignals::success();
+    if (counter == kTarget && !FrameSignals::solved()) FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic120, eng::Behaviour) {

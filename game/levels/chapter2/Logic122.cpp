@@ -9,7 +9,7 @@ void Logic122::press(int k, eng::Button* button) {
 }
 
 void Logic122::Update() {
-    if (counter == NineButtonOrder::kButtons) FrameSignals::success();
+    if (counter == NineButtonOrder::kButtons && !FrameSignals::solved()) FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic122, eng::Behaviour) {

@@ -18,7 +18,7 @@ void Logic124::OnWrongAnswer() {
 }
 
 void Logic124::Update() {
-    if (counter == kTarget) FrameSignals::success();
+    if (counter == kTarget && !FrameSignals::solved()) FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic124, eng::Behaviour) {

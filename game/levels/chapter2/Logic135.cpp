@@ -18,7 +18,7 @@ void Logic135::OnWrongAnswer() {
 }
 
 void Logic135::Update() {
-    if (counter == kTarget) FrameSignals::success();
+    if (counter == kTarget && !FrameSignals::solved()) FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic135, eng::Behaviour) {

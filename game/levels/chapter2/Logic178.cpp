@@ -12,7 +12,7 @@ void Logic178::BasketBall() { AnswerOrder::press(counter, {2}); }
 void Logic178::BowlingBall() { AnswerOrder::press(counter, {3}); }
 
 void Logic178::Update() {
-    if (counter == kPresses) FrameSignals::success();
+    if (counter == kPresses && !FrameSignals::solved()) FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic178, eng::Behaviour) {

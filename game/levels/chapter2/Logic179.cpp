@@ -16,7 +16,7 @@ void Logic179::NextScreen() { nextScreen = true; }
 
 // The scroll moves by the smoothed frame time, not the physics step.
 void Logic179::FixedUpdate() {
-    if (counter == kPresses) FrameSignals::success();
+    if (counter == kPresses && !FrameSignals::solved()) FrameSignals::success();
     if (nextScreen && scrollbar && scrollbar->value() < 1.f)
         scrollbar->setValue(scrollbar->value() + kScrollPerSecond * eng::Time::smoothDelta());
 }

@@ -12,7 +12,7 @@ void Logic190::Sun() { AnswerOrder::press(counter, {2}); }
 void Logic190::Universe() { AnswerOrder::press(counter, {3}); }
 
 void Logic190::Update() {
-    if (counter == kPresses) FrameSignals::success();
+    if (counter == kPresses && !FrameSignals::solved()) FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic190, eng::Behaviour) {

@@ -14,7 +14,7 @@ void Logic192::Five() { AnswerOrder::press(counter, {4}); }
 void Logic192::Six() { AnswerOrder::press(counter, {5}); }
 
 void Logic192::Update() {
-    if (counter == kPresses) FrameSignals::success();
+    if (counter == kPresses && !FrameSignals::solved()) FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic192, eng::Behaviour) {

@@ -29,7 +29,7 @@ void Logic196::Update() {
         const float step = kSlideSpeed * eng::Time::delta();
         screens.setPosition(distance <= step ? target : at + way * (step / distance));
     }
-    if (counter == kPresses) FrameSignals::success();
+    if (counter == kPresses && !FrameSignals::solved()) FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic196, eng::Behaviour) {

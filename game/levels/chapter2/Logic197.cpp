@@ -13,7 +13,7 @@ void Logic197::Fourth() { AnswerOrder::press(counter, {3}); }
 void Logic197::Fifth() { AnswerOrder::press(counter, {4}); }
 
 void Logic197::Update() {
-    if (counter == kPresses) FrameSignals::success();
+    if (counter == kPresses && !FrameSignals::solved()) FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic197, eng::Behaviour) {

@@ -13,7 +13,7 @@ void Logic200::OnCounter() {
 }
 
 void Logic200::Update() {
-    if (Counter == kPresses) FrameSignals::success();
+    if (Counter == kPresses && !FrameSignals::solved()) FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic200, eng::Behaviour) {
