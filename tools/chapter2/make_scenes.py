@@ -9,6 +9,7 @@ again; the files it writes are not edited by hand.
 
 usage: tools/chapter2/make_scenes.py
 """
+import importlib
 import json
 import os
 import sys
@@ -18,19 +19,6 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "chapter1"))
 import frame  # noqa: E402
 import keypad_levels  # noqa: E402
-import level_30  # noqa: E402
-import level_32  # noqa: E402
-import level_48  # noqa: E402
-import level_51  # noqa: E402
-import level_55  # noqa: E402
-import level_56  # noqa: E402
-import level_72  # noqa: E402
-import level_74  # noqa: E402
-import level_76  # noqa: E402
-import level_85  # noqa: E402
-import level_88  # noqa: E402
-import level_89  # noqa: E402
-import level_93  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -48,24 +36,39 @@ def write(path, data):
         f.write("\n")
 
 
-# Level families (LABELS, puzzle(label)) and single levels (LABEL, puzzle(label)).
-BUILT = [
-    keypad_levels,
-    matchstick_levels,
-    level_30,
-    level_32,
-    level_48,
-    level_51,
-    level_55,
-    level_56,
-    level_72,
-    level_74,
-    level_76,
-    level_85,
-    level_88,
-    level_89,
-    level_93,
-]
+# The levels built so far: families (LABELS, puzzle(label)) and single levels, one module
+# each, tools/chapter2/level_NN.py (LABEL, puzzle(label)).
+BUILT = [keypad_levels, matchstick_levels] + [importlib.import_module(name) for name in [
+    "level_07",
+    "level_14",
+    "level_15",
+    "level_18",
+    "level_20",
+    "level_22",
+    "level_24",
+    "level_30",
+    "level_32",
+    "level_35",
+    "level_45",
+    "level_48",
+    "level_51",
+    "level_55",
+    "level_56",
+    "level_72",
+    "level_74",
+    "level_76",
+    "level_78",
+    "level_79",
+    "level_85",
+    "level_88",
+    "level_89",
+    "level_90",
+    "level_92",
+    "level_93",
+    "level_96",
+    "level_97",
+    "level_100",
+]]
 
 
 def labels_of(module):

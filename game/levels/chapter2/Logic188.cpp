@@ -20,12 +20,12 @@ void Logic188::Update() {
 }
 
 void Logic188::OnRightAnswer() {
-    PressedButton::colourLabel(green);
+    PressedButton::colourLabelOrImage(green);
     Invoke("Win", kWinDelay);
 }
 
 void Logic188::OnWrongAnswer() {
-    PressedButton::colourLabel(red);
+    PressedButton::colourLabelOrImage(red);
     FrameSignals::failure();
 }
 

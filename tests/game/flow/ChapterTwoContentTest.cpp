@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EventList.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -36,6 +37,13 @@ std::vector<int> answerValues(const eng::World& world) {
     return values;
 }
 
+// A chapter-2 level script is named Logic + its level number.
+bool hasLevelScript(const eng::World& world) {
+    for (auto* behaviour : world.findObjectsOfType<eng::Behaviour>(true))
+        if (const eng::TypeInfo* type = behaviour->typeInfo(); type && type->name().starts_with("Logic")) return true;
+    return false;
+}
+
 TEST(ChapterTwoScenes, EachHoldsTheFrameKeeperTheHealthHolderAndAPuzzleWithOneRightAnswer) {
     auto stage = FrameStage::content();
     for (int label = 1; label <= BackgroundBehaviour::kLevelCount; ++label) {
@@ -49,12 +57,10 @@ TEST(ChapterTwoScenes, EachHoldsTheFrameKeeperTheHealthHolderAndAPuzzleWithOneRi
 
         auto* puzzle = stage->world.findObjectOfType<PlaceholderPuzzle>(true);
         if (!puzzle) {
-            // A level with its puzzle built: a keypad, matchsticks or a script on the
-            // scene's "Level" object (tests/game/chapter2/).
-            eng::GameObject* script = stage->world.find("Level");
+            // A level with its puzzle built: a keypad, matchsticks or a level script of
+            // its own (tests/game/chapter2/, tests/game/levels/chapter2/).
             EXPECT_TRUE(stage->world.findObjectOfType<KeypadLogic>(true) ||
-                        stage->world.findObjectOfType<MatchStickBehaviour>(true) ||
-                        (script && !script->components().empty()))
+                        stage->world.findObjectOfType<MatchStickBehaviour>(true) || hasLevelScript(stage->world))
                 << label;
             continue;
         }
