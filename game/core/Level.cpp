@@ -51,7 +51,10 @@ bool Level::LoseTry() {
     return triesLeft == 0;
 }
 
-void Level::UpdateTries() { triesLeft = HeartsSystem::HeartsLeft(); }
+void Level::UpdateTries() {
+    triesLeft = HeartsSystem::HeartsLeft();
+    if (UiManager* hud = UiManager::Instance()) hud->ShowHearts(triesLeft);
+}
 
 void Level::ReduceHeart() {
     if (!LoseTry()) return;
@@ -63,7 +66,8 @@ void Level::PerformTimeOutActions() { OnTimeOut.invoke(); }
 void Level::PerformFailActions() {
     OnFailEvents.invoke();
     GameManager::setOverrideHearts(1);
-    GameManager::setHeartsCount(triesAllowed - 1);
+    // A level started without a heart left stores no count below zero.
+    GameManager::setHeartsCount(std::max(0, triesAllowed - 1));
     if (GameManager::HeartsCount() == 0) GameManager::setOverrideHearts(0);
 }
 

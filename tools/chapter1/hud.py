@@ -167,18 +167,23 @@ def chapter_complete_panel():
 
 
 def out_of_hearts_panel():
-    stock = [ui("Heart%d" % (i + 1), 260 + i * 100, 600, 84, 84, [image(WHITE, emoji("❤️"), False, True)], active=False)
+    # The stock row lights one heart per heart in stock over five dim places; the message
+    # ends in "come back after", so the refill countdown follows right beneath it.
+    def place(i):
+        return ui("Heart%d" % (i + 1), 260 + i * 100, 850, 84, 84, [image(WHITE, emoji("❤️"), False, True)], active=False)
+    slots = [ui("Slot%d" % (i + 1), 260 + i * 100, 850, 84, 84, [image("#ffffff55", emoji("🖤"), False, True)])
              for i in range(5)]
     return panel("OutOfHeartsPanel", 1160, [
         ui("Title", 460, 1070, 820, 100, [text("No Health", 64, RED, best_fit=True)]),
-        ui("Broken", 460, 930, 160, 160, [image(WHITE, emoji("💔"), False, True)]),
-        ui("Message", 460, 780, 840, 120, [text("", 38, INK, best_fit=True)]),
-        ui("Stock", 0, 0, 0, 0, children=stock),
-        ui("Countdown", 460, 500, 400, 80, [text("20 : 00", 56, BLUE)]),
-        watch_button("/Canvas/OutOfHeartsPanel/Card/Watch", 460, 370, [call("/HeartsSystem", "HeartsSystem", "Heartsfill"),
+        ui("Broken", 460, 955, 110, 110, [image(WHITE, emoji("💔"), False, True)]),
+        ui("Slots", 0, 0, 0, 0, children=slots),
+        ui("Stock", 0, 0, 0, 0, children=[place(i) for i in range(5)]),
+        ui("Message", 460, 715, 840, 130, [text("", 40, INK, best_fit=True)]),
+        ui("Countdown", 460, 610, 400, 80, [text("20 : 00", 56, BLUE)]),
+        watch_button("/Canvas/OutOfHeartsPanel/Card/Watch", 460, 460, [call("/HeartsSystem", "HeartsSystem", "Heartsfill"),
                                          call("/HeartsSystem", "HeartsSystem", "AdWatched")]),
-        wide_button("NoThanks", 460, 220, 700, 120, BLUE, [call("/GameManager", "GameManager", "OnMainMenu")]),
-        wide_button("CloseApp", 460, 85, 500, 100, "#93a1a1", [call("/HeartsSystem", "HeartsSystem", "CloseApp")]),
+        wide_button("NoThanks", 460, 300, 700, 130, BLUE, [call("/GameManager", "GameManager", "OnMainMenu")]),
+        wide_button("CloseApp", 460, 140, 500, 120, "#93a1a1", [call("/HeartsSystem", "HeartsSystem", "CloseApp")]),
     ])
 
 
@@ -277,6 +282,8 @@ def managers(level_count):
         {"name": "UiManager", "components": [ui_manager]},
         {"name": "HeartsSystem", "components": [hearts]},
         {"name": "HintSystem", "components": [hints]},
-        {"name": "Timer", "components": [{"type": "Timer", "timerText": c + "TopBar/Countdown/Time"}]},
+        {"name": "Timer", "components": [{"type": "Timer", "timerText": c + "TopBar/Countdown/Time",
+                                          "holdWhileShown": [c + "HintPanel", c + "HintAdPanel",
+                                                             c + "OutOfHeartsPanel"]}]},
         {"name": "AdScript", "components": [{"type": "AdScript"}]},
     ]
