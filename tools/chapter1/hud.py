@@ -4,14 +4,25 @@ from scene_parts import *
 HINT_PICTURE_SIZE = 440
 
 
+# Every button of the HUD lies above the banner strip (the bottom 150 pixels of the
+# 1080 x 1920 screen, kept free of buttons in every scene) and below the play area
+# (y 600 to 1700, tools/chapter1/levels.py): the keypad sits in y 212 to 590.
+KEY_W, KEY_H, KEY_GAP = 160, 120, 16
+KEY_ROWS = (405, 272)
+
+
+def key_x(column):
+    return 20 + KEY_W / 2 + column * (KEY_W + KEY_GAP)
+
+
 def key(name, x, y, w, label, on_click, color=WHITE, label_color=INK, size=56):
-    return ui(name, x, y, w, 104, [image(color, rounded(22, "#93a1a1", 3)), button([click_sound()] + on_click)],
+    return ui(name, x, y, w, KEY_H, [image(color, rounded(22, "#93a1a1", 3)), button([click_sound()] + on_click)],
               [stretch("Label", [text(label, size, label_color)])])
 
 
-def icon_key(name, x, w, glyph, color, on_click):
-    return ui(name, x, 174, w, 104, [image(color, rounded(22, "#93a1a1", 3)), button([click_sound()] + on_click)],
-              [ui("Icon", w / 2, 52, 80, 80, [image(WHITE, emoji(glyph), False, True)])])
+def icon_key(name, x, y, glyph, color, on_click):
+    return ui(name, x, y, KEY_W, KEY_H, [image(color, rounded(22, "#93a1a1", 3)), button([click_sound()] + on_click)],
+              [ui("Icon", KEY_W / 2, KEY_H / 2, 80, 80, [image(WHITE, emoji(glyph), False, True)])])
 
 
 def round_button(name, x, y, glyph, color, on_click, size=150):
@@ -59,29 +70,29 @@ def hearts_row():
 
 
 def hint_button():
-    return ui("HintButton", 905, 530, 270, 110,
+    return ui("HintButton", 905, 530, 270, 120,
               [image(YELLOW, rounded(30, "#c9a227", 4)), button([click_sound(), call("/GameManager", "GameManager", "OnShowHint")])], [
-                  ui("Icon", 52, 55, 70, 70, [image(WHITE, emoji("💡"), False, True)]),
-                  ui("Caption", 150, 55, 130, 80, [text("Hint", 38, INK, best_fit=True)]),
-                  ui("Count", 238, 92, 56, 56, [image(RED, circle(), False)], [stretch("Label", [text("3", 32, WHITE)])]),
-                  ui("Countdown", 135, -28, 270, 44, [text("", 32, INK)]),
+                  ui("Icon", 52, 60, 70, 70, [image(WHITE, emoji("💡"), False, True)]),
+                  ui("Caption", 150, 60, 130, 80, [text("Hint", 38, INK, best_fit=True)]),
+                  ui("Count", 238, 102, 56, 56, [image(RED, circle(), False)], [stretch("Label", [text("3", 32, WHITE)])]),
               ])
 
 
 def keypad():
+    # Two rows of six: the digits 1 to 5 and back-space, the digits 6 to 0 and submit.
     digits = []
     for i, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 0]):
         row, col = divmod(i, 5)
-        digits.append(key("Key%d" % d, 120 + col * 210, 410 - row * 118, 190, str(d),
+        digits.append(key("Key%d" % d, key_x(col), KEY_ROWS[row], KEY_W, str(d),
                           [call("/UiManager", "UiManager", "OnClickDigitButton", d)]))
-    answer = ui("Answer", 400, 530, 700, 110,
+    answer = ui("Answer", 400, 530, 700, 120,
                 [image(WHITE, rounded(24, BLUE, 5)),
                  {"type": "InputField", "textComponent": "/Canvas/Keypad/Answer/Text",
                   "placeholder": "/Canvas/Keypad/Answer/Placeholder", "contentType": "IntegerNumber", "characterLimit": 7}],
                 [stretch("Placeholder", [text("?", 60, "#93a1a1")]), stretch("Text", [text("", 64, INK)])])
     controls = [
-        icon_key("BackSpace", 275, 500, "🔙", WHITE, [call("/UiManager", "UiManager", "OnBackSpace")]),
-        icon_key("Submit", 805, 500, "✅", GREEN, [call("/UiManager", "UiManager", "OnSubmitAnswer")]),
+        icon_key("BackSpace", key_x(5), KEY_ROWS[0], "🔙", WHITE, [call("/UiManager", "UiManager", "OnBackSpace")]),
+        icon_key("Submit", key_x(5), KEY_ROWS[1], "✅", GREEN, [call("/UiManager", "UiManager", "OnSubmitAnswer")]),
     ]
     return ui("Keypad", 0, 0, 0, 0, children=[answer] + digits + controls)
 

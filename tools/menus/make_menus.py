@@ -179,7 +179,8 @@ def chapter_two_button_template():
 
 
 def level_select():
-    _, grid = scroll_grid("Canvas/Levels", 540, 860, 1000, 1480, [150, 150], 5, [],
+    _, grid = scroll_grid("Canvas/Levels", 540, 900, 1000, 1400,  # clear of the banner strip
+                          [150, 150], 5, [],
                           [{"type": "Menu", "Button": "menu/Chapter2LevelButton"}])
     return {"objects": [
         camera(),
