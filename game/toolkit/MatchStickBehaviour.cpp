@@ -101,8 +101,7 @@ void MatchStickBehaviour::release() {
         StartRoutine(succeedAfterASecond());
     } else if (allowedPicks > 0 && sticksMoved() >= allowedPicks) {
         outOfMoves_ = true;
-        if (BackgroundBehaviour* frame = BackgroundBehaviour::instance())
-            if (frame->LevelChangeImage) frame->LevelChangeImage->setActive(true);
+        if (BackgroundBehaviour* frame = BackgroundBehaviour::instance()) frame->ShowOutOfMoves();
     }
 }
 
