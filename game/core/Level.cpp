@@ -18,6 +18,12 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+// Our own praise for a level won in a language without praise phrases of its own.
+constexpr const char* kDefaultWinTextKey = "UiWinDefault";
+
+} // namespace
 
 eng::Ref<Level> Level::instance;
 
@@ -143,6 +149,8 @@ void Level::WriteWinText() {
     else if (winText) label.text = winText->text;
     else if (auto praise = PraisePhrases::pickPraisePhrase(GameServices::systemLanguage(), eng::Random::shared()))
         label.text = std::string(*praise);
+    // The label keeps its text, but the win panel never shows an empty space.
+    if (label.text.empty()) label.text = GameServices::localised(kDefaultWinTextKey);
 }
 
 std::string Level::getHintText() {

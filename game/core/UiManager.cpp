@@ -70,8 +70,11 @@ void UiManager::showHintPicture(int levelIndex) {
 }
 
 void UiManager::AssignLevelText() {
-    auto label = LevelWord::levelLabelText(GameServices::systemLanguage(), GameManager::CurrentLevel());
-    if (label && LevelText) LevelText->text = *label;
+    if (!LevelText) return;
+    const int index = GameManager::CurrentLevel();
+    auto label = LevelWord::levelLabelText(GameServices::systemLanguage(), index);
+    // A language without a word for "level" still sees the number, never a blank.
+    LevelText->text = label ? *label : LevelWord::levelNumber(static_cast<long long>(index) + 1);
 }
 
 void UiManager::InitHearts(int n) {

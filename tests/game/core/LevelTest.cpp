@@ -252,5 +252,21 @@ INSTANTIATE_TEST_SUITE_P(
         WinTextCase{"French keeps the scene text", false, "", nullptr, eng::Language::French, "scene win text"},
         WinTextCase{"Korean keeps the scene text", false, "", nullptr, eng::Language::Korean, "scene win text"}));
 
+// The win panel never shows an empty space: a scene label left empty gets our own
+// praise in the player's language (English outside the thirteen).
+TEST(WinTextFallback, AnEmptySceneLabelGetsOurOwnPraise) {
+    struct Case {
+        eng::Language language;
+        const char* expected;
+    };
+    for (const Case& c : {Case{eng::Language::French, "Bravo !"}, Case{eng::Language::Korean, "Well done!"}}) {
+        ChapterOneScene scene;
+        scene.services().systemLanguage().set(c.language);
+        scene.hud->winText->text.clear();
+        scene.start(53);
+        EXPECT_EQ(scene.hud->winText->text, c.expected);
+    }
+}
+
 } // namespace
 } // namespace game::testing

@@ -193,6 +193,7 @@ TEST(ChapterTwoFrame, TheOutOfHealthHeartFollowsTheHealth) {
     stage->frames(1);
     EXPECT_FALSE(frame.overBroken->activeSelf());
     EXPECT_TRUE(frame.overWhole->activeSelf());
+    for (auto& heart : frame.HealthToggle) EXPECT_TRUE(heart->isOn()) << "the bar shows the refilled health";
 }
 
 TEST(ChapterTwoFrame, SwitchedOffOutsideTheLevelsItDrawsNothingAndTakesNoTouch) {
