@@ -30,9 +30,19 @@ def round_button(name, x, y, glyph, color, on_click, size=150):
               [ui("Icon", size / 2, size / 2, size * 0.6, size * 0.6, [image(WHITE, emoji(glyph), False, True)])])
 
 
-def wide_button(name, x, y, w, h, color, on_click, extra_components=None, label_size=40):
+# Labels of our panels never shrink below this size: a long text wraps onto more lines
+# of its box instead (the boxes are sized for the longest of the thirteen languages).
+READABLE_SIZE = 40
+
+
+def readable(label):
+    label["minSize"] = READABLE_SIZE
+    return label
+
+
+def wide_button(name, x, y, w, h, color, on_click, extra_components=None, label_size=44):
     return ui(name, x, y, w, h, [image(color, rounded(28)), button([click_sound()] + on_click)] + (extra_components or []),
-              [ui("Label", w / 2, h / 2, w - 30, h - 14, [text("", label_size, WHITE, best_fit=True)])])
+              [ui("Label", w / 2, h / 2, w - 30, h - 14, [readable(text("", label_size, WHITE, best_fit=True))])])
 
 
 def panel(name, card_h, children, card_w=920, card_y=980):
@@ -152,20 +162,22 @@ def fins_in():
 
 
 def watch_button(path, x, y, reward):
-    return wide_button(path.rsplit("/", 1)[1], x, y, 700, 120, GREEN, [], [
-        {"type": "RewardedAdButton", "WatchVideoButton": path, "RewadFunction": reward}], label_size=38)
+    # Three lines at the readable size: the offer of some languages starts with a line
+    # of its own ("o", "op") before a long sentence.
+    return wide_button(path.rsplit("/", 1)[1], x, y, 840, 190, GREEN, [], [
+        {"type": "RewardedAdButton", "WatchVideoButton": path, "RewadFunction": reward}], label_size=44)
 
 
 def hint_ad_panel():
-    watch = watch_button("/Canvas/HintAdPanel/Card/Watch", 460, 300, [call("/UiManager", "UiManager", "ShowHintAdText", 2)])
+    watch = watch_button("/Canvas/HintAdPanel/Card/Watch", 460, 290, [call("/UiManager", "UiManager", "ShowHintAdText", 2)])
     watch["components"][1]["onClick"].append(call("/UiManager", "UiManager", "ShowHintAdText", 1))
     return panel("HintAdPanel", 1000, [
         ui("Title", 460, 910, 820, 100, [text("No Hints", 64, RED, best_fit=True)]),
-        ui("Message", 460, 740, 840, 200, [text("", 40, INK, best_fit=True)]),
-        ui("Countdown", 460, 600, 400, 80, [text("", 56, BLUE)]),
-        ui("Result", 460, 470, 840, 130, [text("", 40, GREEN, best_fit=True)]),
+        ui("Message", 460, 745, 860, 220, [readable(text("", 44, INK, best_fit=True))]),
+        ui("Countdown", 460, 595, 400, 80, [text("", 56, BLUE)]),
+        ui("Result", 460, 470, 840, 130, [readable(text("", 44, GREEN, best_fit=True))]),
         watch,
-        wide_button("Decline", 460, 130, 500, 110, "#93a1a1", [call("/Canvas/HintAdPanel", "GameObject", "SetActive", False)]),
+        wide_button("Decline", 460, 115, 500, 110, "#93a1a1", [call("/Canvas/HintAdPanel", "GameObject", "SetActive", False)]),
     ])
 
 
@@ -189,12 +201,12 @@ def out_of_hearts_panel():
         ui("Broken", 460, 955, 110, 110, [image(WHITE, emoji("💔"), False, True)]),
         ui("Slots", 0, 0, 0, 0, children=slots),
         ui("Stock", 0, 0, 0, 0, children=[place(i) for i in range(5)]),
-        ui("Message", 460, 715, 840, 130, [text("", 40, INK, best_fit=True)]),
-        ui("Countdown", 460, 610, 400, 80, [text("20 : 00", 56, BLUE)]),
-        watch_button("/Canvas/OutOfHeartsPanel/Card/Watch", 460, 460, [call("/HeartsSystem", "HeartsSystem", "Heartsfill"),
+        ui("Message", 460, 730, 860, 130, [readable(text("", 44, INK, best_fit=True))]),
+        ui("Countdown", 460, 625, 400, 80, [text("20 : 00", 56, BLUE)]),
+        watch_button("/Canvas/OutOfHeartsPanel/Card/Watch", 460, 475, [call("/HeartsSystem", "HeartsSystem", "Heartsfill"),
                                          call("/HeartsSystem", "HeartsSystem", "AdWatched")]),
-        wide_button("NoThanks", 460, 300, 700, 130, BLUE, [call("/GameManager", "GameManager", "OnMainMenu")]),
-        wide_button("CloseApp", 460, 140, 500, 120, "#93a1a1", [call("/HeartsSystem", "HeartsSystem", "CloseApp")]),
+        wide_button("NoThanks", 460, 285, 700, 140, BLUE, [call("/GameManager", "GameManager", "OnMainMenu")]),
+        wide_button("CloseApp", 460, 125, 500, 120, "#93a1a1", [call("/HeartsSystem", "HeartsSystem", "CloseApp")]),
     ])
 
 

@@ -139,7 +139,7 @@ def main_menu():
         camera(),
         canvas([
             pulsing_logo(540, 1620, 300),
-            ui("Title", 540, 1400, 1000, 130, [text(TITLE, 80, INK, best_fit=True)]),
+            ui("Title", 540, 1400, 1000, 130, [text(TITLE, 80, INK, best_fit=True), {"type": "GameTitle"}]),
             menu_button("Chapter01", 460, 1130, 700, 170, BLUE, [call(MENU, "MainMenu", "OnPlayButton")], "🧩",
                         "Chapter 1"),
             square_button("ChapterOneLevelsButton", 910, 1130, 170, "🔢", "#6c71c4",
