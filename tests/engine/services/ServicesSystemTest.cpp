@@ -22,6 +22,8 @@ namespace {
 Settings quickAdSettings() {
     Settings s = Settings::load(UserPaths::contentDir() / "settings.json", {});
     s.localAdLoadDelaySeconds = 0.25; // 15 frames of 1/60 s
+    s.localAdInterstitialFirstAfterSeconds = 0;  // every interstitial may show
+    s.localAdInterstitialGapSeconds = 0;
     return s;
 }
 
