@@ -33,7 +33,7 @@ GameObject* InputHelpOverlay::build(World& world) {
     rectOf(*panel).stretchToParent();
     auto* shade = panel->addComponent<Image>();
     shade->color = {0, 0, 0, 0.8f};
-    shade->raycastTarget = false;
+    shade->raycastTarget = true;  // the screen behind it takes no tap while it is up
 
     GameObject* label = world.createObject("Text", &panel->transform(), true);
     RectTransform& rect = rectOf(*label);

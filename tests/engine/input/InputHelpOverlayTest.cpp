@@ -10,7 +10,7 @@
 namespace input_test {
 namespace {
 
-TEST(InputHelpOverlayTest, ListsEveryControlOnTopAndLetsThePointerThrough) {
+TEST(InputHelpOverlayTest, ListsEveryControlOnTopAndCoversTheScreenBehind) {
     eng::World world;
     eng::Canvas* game = world.createObject("Game UI", nullptr, true)->addComponent<eng::Canvas>();
     game->sortingOrder = 100;
@@ -28,7 +28,8 @@ TEST(InputHelpOverlayTest, ListsEveryControlOnTopAndLetsThePointerThrough) {
     ASSERT_NE(text, nullptr);
     for (const std::string& line : eng::DesktopControls::helpLines())
         EXPECT_NE(text->text.find(line), std::string::npos) << line;
-    EXPECT_TRUE(eng::Graphic::raycastAll(world, {540, 960}).empty());
+    auto hits = eng::Graphic::raycastAll(world, {540, 960});
+    ASSERT_FALSE(hits.empty()) << "a tap lands on the help, not on the game behind it";
 
     help.show(world, false);
     EXPECT_FALSE(help.root()->activeSelf());
