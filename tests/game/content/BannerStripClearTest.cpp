@@ -7,7 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
-#include "tests/game/support/ServicedRun.h"
+#include "tests/game/content/ShippedScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,6 @@
 
 namespace game {
 namespace {
-
-eng::Settings offlineSettings() {
-    eng::Settings s = eng::Settings::load(eng::UserPaths::contentDir() / "settings.json", {});
-    s.localAdPresenter = "headless";
-    s.analyticsEnabled = false;
-    return s;
-}
 
 std::string pathOf(const eng::GameObject& object) {
     std::string path = object.name();
@@ -61,19 +54,15 @@ std::vector<std::string> buttonsUnderTheBanner(const eng::World& world, const st
 // the chapter-2 frame, the menus or any level may lie under it, where taps would land
 // on the banner.
 TEST(BannerStrip, NoButtonOfAnySceneLiesUnderIt) {
-    testing::ServicedRun run(offlineSettings());
-    const auto content = eng::UserPaths::contentDir();
-    eng::SceneLoader::setTemplateDir(content / "templates");
-    const eng::SceneList list = eng::SceneList::load(content / "scenes" / "build.json");
-    run.world.setSceneList(list);
+    testing::ShippedScenes shipped;
+    testing::ServicedRun& run = shipped.run;
     std::vector<std::string> covered;
     for (int index = 0; index < run.world.sceneCount(); ++index) {
-        const std::string name = list.at(index)->name;
+        const std::string name = shipped.list.at(index)->name;
         ASSERT_TRUE(run.world.loadSceneNow(name)) << name;
         run.frames(3);
         for (const std::string& line : buttonsUnderTheBanner(run.world, name)) covered.push_back(line);
     }
-    eng::SceneLoader::setTemplateDir({});
     std::string listed;
     for (const std::string& line : covered) listed += line + "\n";
     EXPECT_TRUE(covered.empty()) << listed;

@@ -5,7 +5,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Text.h"
-#include "tests/game/support/ServicedRun.h"
+#include "tests/game/content/ShippedScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,6 @@ namespace {
 // The smallest text a player reads on a phone without effort, in pixels of the
 // 1080 x 1920 screen.
 constexpr int kReadableSize = 40;
-
-eng::Settings offlineSettings() {
-    eng::Settings s = eng::Settings::load(eng::UserPaths::contentDir() / "settings.json", {});
-    s.localAdPresenter = "headless";
-    s.analyticsEnabled = false;
-    return s;
-}
 
 struct SceneLabels {
     const char* scene;
@@ -88,10 +81,8 @@ bool wrappedToALoneCharacter(const eng::LaidOutText& laid, const std::string& te
 // Every label of our panels and menus, in each of the thirteen languages, fits its box
 // at a readable size; a wrapped text leaves no character alone on a line.
 TEST(OwnLabels, FitTheirBoxesAtAReadableSizeInEveryLanguage) {
-    testing::ServicedRun run(offlineSettings());
-    const auto content = eng::UserPaths::contentDir();
-    eng::SceneLoader::setTemplateDir(content / "templates");
-    run.world.setSceneList(eng::SceneList::load(content / "scenes" / "build.json"));
+    testing::ShippedScenes shipped;
+    testing::ServicedRun& run = shipped.run;
     std::string faults;
     for (eng::Language language : eng::gameLanguages) {
         run.services().systemLanguage().set(language);
@@ -123,7 +114,6 @@ TEST(OwnLabels, FitTheirBoxesAtAReadableSizeInEveryLanguage) {
         }
     }
     EXPECT_EQ(faults, "");
-    eng::SceneLoader::setTemplateDir({});
 }
 
 } // namespace
