@@ -35,5 +35,27 @@ TEST(InputHelpOverlayTest, ListsEveryControlOnTopAndCoversTheScreenBehind) {
     EXPECT_FALSE(help.root()->activeSelf());
 }
 
+// The game gives the title and lines in the player's language each time the help opens.
+TEST(InputHelpOverlayTest, ShowsTheProvidersTextEachTimeItOpens) {
+    eng::World world;
+    std::string title = "Steuerung";
+    eng::InputHelpOverlay::setTextProvider([&](const std::vector<std::string>& english) {
+        return std::vector<std::string>{title, "Zeile 1", english.back()};
+    });
+    eng::InputHelpOverlay help({"line one", "line two"});
+    help.show(world, true);
+    auto* text = help.root()->getComponentInChildren<eng::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "Steuerung\n\nZeile 1\nline two\n");
+    help.show(world, false);
+    title = "Commandes";
+    help.show(world, true);
+    EXPECT_EQ(text->text.substr(0, 9), "Commandes");
+    eng::InputHelpOverlay::setTextProvider({});
+    help.show(world, false);
+    help.show(world, true);
+    EXPECT_EQ(text->text, "Desktop controls\n\nline one\nline two\n");
+}
+
 } // namespace
 } // namespace input_test
