@@ -9,6 +9,25 @@
 
 namespace eng {
 
+bool AudioSource::musicMuted_ = false;
+bool AudioSource::effectsMuted_ = false;
+
+void AudioSource::setMusicMuted(bool muted) {
+    musicMuted_ = muted;
+    refreshEverySource();
+}
+
+void AudioSource::setEffectsMuted(bool muted) {
+    effectsMuted_ = muted;
+    refreshEverySource();
+}
+
+void AudioSource::refreshEverySource() {
+    World* world = World::currentOrNull();
+    if (!world) return;
+    for (AudioSource* source : world->findObjectsOfType<AudioSource>(true)) source->setVolume(source->volume_);
+}
+
 double AudioSource::now() const { return world().clock().unscaledTime; }
 
 bool AudioSource::known(const AudioClip& clip) const {
@@ -26,8 +45,8 @@ void AudioSource::setClip(AudioClip clip) {
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
     AudioOutput& out = AudioOutput::current();
-    out.setVolume(voice_, heardVolume());
-    for (auto& shot : oneShots_) out.setVolume(shot.voice, heardVolume(shot.volumeScale));
+    out.setVolume(voice_, ownVolume());
+    for (auto& shot : oneShots_) out.setVolume(shot.voice, shotVolume(shot.volumeScale));
 }
 
 void AudioSource::setMute(bool mute) {
@@ -44,7 +63,7 @@ void AudioSource::Play() {
     playing_ = true;
     playingLooped_ = loop_;
     playEnds_ = now() + clip_.length();
-    voice_ = out.play(clip_.name, heardVolume(), loop_);
+    voice_ = out.play(clip_.name, ownVolume(), loop_);
 }
 
 void AudioSource::Stop() {
@@ -59,7 +78,7 @@ void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
     OneShot shot;
     shot.ends = now() + clip.length();
     shot.volumeScale = volumeScale;
-    shot.voice = AudioOutput::current().play(clip.name, heardVolume(volumeScale), false);
+    shot.voice = AudioOutput::current().play(clip.name, shotVolume(volumeScale), false);
     oneShots_.push_back(shot);
 }
 

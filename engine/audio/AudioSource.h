@@ -9,7 +9,9 @@ namespace eng {
 
 // Plays sounds on an object: its own clip (music when `loop` is set) and one-shot
 // clips on top. Its state (playing, muted) is kept here, so it reads the same in a
-// headless run, where nothing is heard. Switching it off stops it.
+// headless run, where nothing is heard. Switching it off stops it. The player's
+// settings silence the music (looped clips) or the sound effects (everything else) of
+// every source at once.
 class AudioSource : public Behaviour {
 public:
     const AudioClip& clip() const { return clip_; }
@@ -34,6 +36,15 @@ public:
     void Unmute() { setMute(false); }
     // The clip or a one-shot is still sounding (a looped clip until stopped).
     bool isPlaying() const;
+    // Whether its own clip and its one-shots would be heard now (not muted, alone or
+    // by the player's settings, and not at volume 0).
+    bool clipHeard() const { return ownVolume() > 0; }
+    bool oneShotsHeard() const { return shotVolume(1) > 0; }
+
+    static void setMusicMuted(bool muted);
+    static void setEffectsMuted(bool muted);
+    static bool musicMuted() { return musicMuted_; }
+    static bool effectsMuted() { return effectsMuted_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -48,6 +59,11 @@ private:
     double now() const;
     bool known(const AudioClip& clip) const;
     float heardVolume(float scale = 1) const { return mute_ ? 0.f : volume_ * scale; }
+    float ownVolume() const { return (loop_ ? musicMuted_ : effectsMuted_) ? 0.f : heardVolume(); }
+    float shotVolume(float scale) const { return effectsMuted_ ? 0.f : heardVolume(scale); }
+    static void refreshEverySource();
+    static bool musicMuted_;
+    static bool effectsMuted_;
     void forgetFinishedOneShots();
     void stopAll();
 

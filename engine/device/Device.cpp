@@ -14,6 +14,7 @@ struct DeviceState {
     std::function<bool(const std::string&)> urlOpener;
     std::string lastUrl;
     int vibrations = 0;
+    bool vibrationEnabled = true;
     SDL_Haptic* haptic = nullptr;
     bool hapticTried = false;
 };
@@ -57,6 +58,7 @@ bool systemOpen(const std::string& url) {
 
 void Device::vibrate() {
     DeviceState& s = state();
+    if (!s.vibrationEnabled) return;
     ++s.vibrations;
     SDL_Haptic* haptic = headlessRun() ? nullptr : openHaptic();
     if (haptic && SDL_HapticRumblePlay(haptic, 0.75f, static_cast<Uint32>(kVibrationSeconds * 1000)) == 0) return;
@@ -66,6 +68,8 @@ void Device::vibrate() {
 void Device::setShakeHook(std::function<void(float)> hook) { state().shakeHook = std::move(hook); }
 
 int Device::vibrationCount() { return state().vibrations; }
+void Device::setVibrationEnabled(bool enabled) { state().vibrationEnabled = enabled; }
+bool Device::vibrationEnabled() { return state().vibrationEnabled; }
 
 bool Device::openUrl(const std::string& url) {
     std::string why;

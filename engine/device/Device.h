@@ -10,9 +10,12 @@ class Device {
 public:
     // A short rumble where the device has a haptic motor; elsewhere (and in headless
     // runs) the shake hook runs, so the renderer can shake the screen instead.
+    // Nothing at all while the player has switched vibration off.
     static void vibrate();
     static void setShakeHook(std::function<void(float seconds)> hook);
     static int vibrationCount();
+    static void setVibrationEnabled(bool enabled);
+    static bool vibrationEnabled();
 
     // Opens http and https links only; anything else is refused with an error in the
     // log. Headless runs open nothing; they keep the link for automation checks.

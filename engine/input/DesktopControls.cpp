@@ -65,6 +65,11 @@ void DesktopControls::handle(const SDL_Event& e) {
 void DesktopControls::onMouseButton(const SDL_MouseButtonEvent& b, bool down) {
     if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
     mouse_ = WindowEvents::windowToScreen({static_cast<float>(b.x), static_cast<float>(b.y)});
+    // The help covers the screen: a press there puts it away and reaches nothing behind.
+    if (down && helpShown_) {
+        helpShown_ = false;
+        return;
+    }
     mouseDown_ = down;
     if (down)
         device_.press(mouse_);

@@ -14,12 +14,33 @@ constexpr int kOnTopOfEverything = 32000;
 
 RectTransform& rectOf(GameObject& o) { return static_cast<RectTransform&>(o.transform()); }
 
+InputHelpOverlay::TextProvider& provider() {
+    static InputHelpOverlay::TextProvider p;
+    return p;
+}
+
 } // namespace
+
+void InputHelpOverlay::setTextProvider(TextProvider p) { provider() = std::move(p); }
+
+std::string InputHelpOverlay::text() const {
+    std::vector<std::string> shown;
+    if (provider()) shown = provider()(lines_);
+    if (shown.empty()) {
+        shown = lines_;
+        shown.insert(shown.begin(), kEnglishTitle);
+    }
+    std::string all = shown.front() + "\n\n";
+    for (std::size_t i = 1; i < shown.size(); ++i) all += shown[i] + "\n";
+    return all;
+}
 
 void InputHelpOverlay::show(World& world, bool visible) {
     GameObject* root = root_.get();
     if (!root && !visible) return;
     if (!root) root = build(world);
+    if (visible && !root->activeSelf())
+        if (GameObject* label = label_.get()) label->getComponent<Text>()->text = text();
     if (root->activeSelf() != visible) root->setActive(visible);
 }
 
@@ -33,7 +54,7 @@ GameObject* InputHelpOverlay::build(World& world) {
     rectOf(*panel).stretchToParent();
     auto* shade = panel->addComponent<Image>();
     shade->color = {0, 0, 0, 0.8f};
-    shade->raycastTarget = false;
+    shade->raycastTarget = true;  // the screen behind it takes no tap while it is up
 
     GameObject* label = world.createObject("Text", &panel->transform(), true);
     RectTransform& rect = rectOf(*label);
@@ -45,11 +66,10 @@ GameObject* InputHelpOverlay::build(World& world) {
     text->fontSize = 40;
     text->alignment = TextAnchor::MiddleLeft;
     text->lineSpacing = 1.4f;
-    std::string all = "Desktop controls\n\n";
-    for (auto& line : lines_) all += line + "\n";
-    text->text = all;
+    text->text = this->text();
 
     root_ = root;
+    label_ = label;
     return root;
 }
 

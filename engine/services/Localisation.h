@@ -22,6 +22,8 @@ public:
     static std::filesystem::path defaultFile(); // content/localisation/strings.csv
 
     std::string lookup(std::string_view key) const;
+    // Whether the table has a row for the key.
+    bool has(std::string_view key) const { return table_.contains(key); }
     // The column the lookups read now: "en", "es", ... "ja".
     std::string_view currentLanguageCode() const { return textLanguageCode(systemLanguage_.current()); }
 

@@ -17,6 +17,8 @@ LocalAdNetwork::Config adNetworkConfig(const Settings& settings) {
     config.fillRate = settings.localAdFillRate;
     config.rewardedSeconds = settings.localAdRewardedSeconds;
     config.seed = settings.localAdSeed;
+    config.interstitialFirstAfterSeconds = settings.localAdInterstitialFirstAfterSeconds;
+    config.interstitialGapSeconds = settings.localAdInterstitialGapSeconds;
     return config;
 }
 

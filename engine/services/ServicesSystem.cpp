@@ -26,8 +26,12 @@ ServicesSystem::~ServicesSystem() {
     if (Services::current() == services_.get()) Services::setCurrent(nullptr);
 }
 
-// The game may pause its clock while an ad is on screen; the ad still counts down.
-void ServicesSystem::readInput(World& world) { services_->update(world.clock().unscaledDelta); }
+// The ads count down on the unscaled time; while a full-screen ad is up the game's own
+// time stands still.
+void ServicesSystem::readInput(World& world) {
+    services_->update(world.clock().unscaledDelta);
+    adPause_.follow(world.clock(), services_->adPresenter().isShowing());
+}
 
 void ServicesSystem::afterLateUpdate(World& world) {
     if (bannerStrip_) bannerStrip_->follow(world, services_->mobileAds());

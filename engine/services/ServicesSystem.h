@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/EngineSystem.h"
+#include "engine/services/AdTimePause.h"
 #include "engine/services/BannerStrip.h"
 #include "engine/services/HouseAd.h"
 #include "engine/services/Services.h"
@@ -39,6 +40,7 @@ public:
 private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<BannerStrip> bannerStrip_;
+    AdTimePause adPause_;
     int focusListener_ = 0;
 };
 

@@ -11,6 +11,7 @@ namespace eng {
 //   ads.appId, ads.interstitialUnit, ads.rewardedUnit, ads.bannerUnit,
 //   ads.fullScreenUnit, ads.testDeviceId,
 //   ads.localProvider.loadDelaySeconds, .fillRate, .rewardedSeconds, .seed, .presenter,
+//   ads.localProvider.interstitialFirstAfterSeconds, .interstitialGapSeconds,
 //   ads.houseAd.title, .emoji, .line,
 //   videoAds.gameId, links.appStorePage, links.makerStorePage,
 //   translation.endpoint, translation.apiKey, analytics.enabled
@@ -32,6 +33,10 @@ public:
     double localAdFillRate = 1.0;
     double localAdRewardedSeconds = 5.0;
     std::uint32_t localAdSeed = 1;
+    // The frequency cap of interstitials: none in the first minute of the run, then at
+    // most one every two minutes.
+    double localAdInterstitialFirstAfterSeconds = 60.0;
+    double localAdInterstitialGapSeconds = 120.0;
     // "drawn": the player sees and closes the ads; "headless": nothing is drawn and a
     // simulated viewer watches each ad to its end.
     std::string localAdPresenter = "drawn";

@@ -13,10 +13,18 @@ SystemLanguage::SystemLanguage()
 
 Language SystemLanguage::detect() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (!locales) return Language::Unknown;
-    Language language = locales[0].language ? languageFromCode(locales[0].language) : Language::Unknown;
+    if (!locales) return Language::English;
+    Language language = fromLocaleName(locales[0].language ? locales[0].language : "");
     SDL_free(locales);
     return language;
+}
+
+// The C and POSIX locales (a plain desktop session, a service) name no language: like a
+// phone without a setting, the platform reports English.
+Language SystemLanguage::fromLocaleName(std::string_view name) {
+    if (name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.") || name.starts_with("POSIX."))
+        return Language::English;
+    return languageFromCode(name);
 }
 
 bool SystemLanguage::setOverride(std::string_view code) {

@@ -25,6 +25,9 @@ public:
     void redetect() { detected_ = detect(); }
 
     static Language detect();
+    // The language of a locale's language part; English for the C and POSIX locales and
+    // for none at all.
+    static Language fromLocaleName(std::string_view name);
 
 private:
     Language detected_;

@@ -196,7 +196,7 @@ void GameManager::OnShowHint() {
     AdLaunchScript* ads = AdLaunchScript::Instance.get();
     if ((ads && ads->rewardedAdLoaded()) || GameServices::videoAdReady()) {
         if (ads) ads->hintpanelopened = true;
-        if (hud()) showPanel(hud()->hintAdPanel.get(), true);
+        if (hud()) hud()->OpenHintAdPanel();
         return;
     }
     if (hud()) showPanel(hud()->hintAdPanel.get(), false);

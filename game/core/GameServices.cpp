@@ -15,6 +15,12 @@ std::string localised(std::string_view key) {
     return services ? services->localisation().lookup(key) : std::string(key);
 }
 
+std::string localisedOr(std::string_view key, std::string_view english) {
+    eng::Services* services = eng::Services::current();
+    if (!services || !services->localisation().has(key)) return std::string(english);
+    return services->localisation().lookup(key);
+}
+
 void sendEvent(const std::string& name, const std::string& key, int value) {
     eng::Log::warning(name);
     if (eng::Services* services = eng::Services::current()) services->analytics().logEvent(name, {{key, value}});

@@ -14,6 +14,9 @@ eng::Language systemLanguage();
 
 // The localisation table's text for a key in the player's language.
 std::string localised(std::string_view key);
+// The same for a text of our own that the code also knows in English: `english` where
+// the table has no row for the key (a run without the table).
+std::string localisedOr(std::string_view key, std::string_view english);
 
 // Writes the event name as a warning line, then records the event with its one value.
 void sendEvent(const std::string& name, const std::string& key, int value);

@@ -18,6 +18,12 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+// Our own praise for a level won in a language without praise phrases of its own.
+constexpr const char* kDefaultWinTextKey = "UiWinDefault";
+
+} // namespace
 
 eng::Ref<Level> Level::instance;
 
@@ -51,7 +57,10 @@ bool Level::LoseTry() {
     return triesLeft == 0;
 }
 
-void Level::UpdateTries() { triesLeft = HeartsSystem::HeartsLeft(); }
+void Level::UpdateTries() {
+    triesLeft = HeartsSystem::HeartsLeft();
+    if (UiManager* hud = UiManager::Instance()) hud->ShowHearts(triesLeft);
+}
 
 void Level::ReduceHeart() {
     if (!LoseTry()) return;
@@ -63,7 +72,8 @@ void Level::PerformTimeOutActions() { OnTimeOut.invoke(); }
 void Level::PerformFailActions() {
     OnFailEvents.invoke();
     GameManager::setOverrideHearts(1);
-    GameManager::setHeartsCount(triesAllowed - 1);
+    // A level started without a heart left stores no count below zero.
+    GameManager::setHeartsCount(std::max(0, triesAllowed - 1));
     if (GameManager::HeartsCount() == 0) GameManager::setOverrideHearts(0);
 }
 
@@ -139,6 +149,8 @@ void Level::WriteWinText() {
     else if (winText) label.text = winText->text;
     else if (auto praise = PraisePhrases::pickPraisePhrase(GameServices::systemLanguage(), eng::Random::shared()))
         label.text = std::string(*praise);
+    // The label keeps its text, but the win panel never shows an empty space.
+    if (label.text.empty()) label.text = GameServices::localised(kDefaultWinTextKey);
 }
 
 std::string Level::getHintText() {

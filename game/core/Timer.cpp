@@ -22,8 +22,14 @@ std::string Timer::format(float seconds) {
     return buffer;
 }
 
+bool Timer::held() const {
+    for (const auto& panel : holdWhileShown)
+        if (panel && panel->activeInHierarchy()) return true;
+    return false;
+}
+
 void Timer::Update() {
-    if (!run) return;
+    if (!run || held()) return;
     timer -= eng::Time::delta();
     if (timer < 0) {
         run = false;
@@ -36,6 +42,7 @@ void Timer::Update() {
 ENGINE_REGISTER(Timer, eng::Behaviour) {
     type.field("run", &Timer::run);
     type.field("timerText", &Timer::timerText);
+    type.field("holdWhileShown", &Timer::holdWhileShown);
     type.op("StartTimer", &Timer::StartTimer);
 }
 

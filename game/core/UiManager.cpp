@@ -70,18 +70,27 @@ void UiManager::showHintPicture(int levelIndex) {
 }
 
 void UiManager::AssignLevelText() {
-    auto label = LevelWord::levelLabelText(GameServices::systemLanguage(), GameManager::CurrentLevel());
-    if (label && LevelText) LevelText->text = *label;
+    if (!LevelText) return;
+    const int index = GameManager::CurrentLevel();
+    auto label = LevelWord::levelLabelText(GameServices::systemLanguage(), index);
+    // A language without a word for "level" still sees the number, never a blank.
+    LevelText->text = label ? *label : LevelWord::levelNumber(static_cast<long long>(index) + 1);
 }
 
 void UiManager::InitHearts(int n) {
-    if (GameManager::overrideHearts() == 1) {
-        GameManager::setOverrideHearts(0);
-        n = GameManager::HeartsCount();
+    // The override is used up as stored, but the HUD shows the stock the level plays
+    // with: a stored count from an earlier level may be stale or below zero.
+    if (GameManager::overrideHearts() == 1) GameManager::setOverrideHearts(0);
+    ShowHearts(n);
+}
+
+void UiManager::ShowHearts(int n) {
+    const int count = static_cast<int>(hearts.size());
+    for (int i = 0; i < count; ++i) {
+        if (!hearts[i]) continue;
+        hearts[i]->setActive(i < n);
+        for (eng::Transform* part : hearts[i]->transform().children()) eng::Tweens::rewindAll(part->gameObject());
     }
-    n = std::min(n, static_cast<int>(hearts.size()));
-    for (int i = 0; i < n; ++i)
-        if (hearts[i]) hearts[i]->setActive(true);
 }
 
 void UiManager::LooseHeart(int i) {
@@ -121,8 +130,22 @@ void UiManager::ShowHintAdText(int i) {
     auto message = FixedEnglishTexts::hintAdMessage(i);
     if (!message) return;
     if (hintAdText) hintAdText->text = std::string(*message);
-    if (i == 2)
-        if (HintSystem* hints = HintSystem::Instance()) hints->AdWatched();
+    if (i != 2) return;
+    if (HintSystem* hints = HintSystem::Instance()) hints->AdWatched();
+    showHintOffer(false);  // "No Hints" and the wait for the refill no longer hold
+}
+
+void UiManager::OpenHintAdPanel() {
+    showHintOffer(true);
+    if (hintAdText) hintAdText->text.clear();
+    if (hintAdPanel) hintAdPanel->setActive(true);
+}
+
+void UiManager::showHintOffer(bool shown) {
+    for (const eng::Ref<eng::Text>& label : {noHintText, noHintAdText})
+        if (label) label->gameObject().setActive(shown);
+    if (HintSystem* hints = HintSystem::Instance(); hints && hints->TimerText)
+        hints->TimerText->gameObject().setActive(shown);
 }
 
 void UiManager::SetOnImageAlpha(eng::Image* img) {
@@ -157,6 +180,7 @@ ENGINE_REGISTER(UiManager, eng::Behaviour) {
     type.field("moveText", &UiManager::moveText);
     type.op("AssignLevelText", &UiManager::AssignLevelText);
     type.op("InitHearts", &UiManager::InitHearts);
+    type.op("ShowHearts", &UiManager::ShowHearts);
     type.op("LooseHeart", &UiManager::LooseHeart);
     type.op("OnClickDigitButton", &UiManager::OnClickDigitButton);
     type.op("OnBackSpace", &UiManager::OnBackSpace);

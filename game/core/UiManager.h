@@ -42,6 +42,8 @@ public:
 
     void AssignLevelText();
     void InitHearts(int n);
+    // Shows exactly the first n hearts, none of them spent (after a refill of the stock).
+    void ShowHearts(int n);
     void LooseHeart(int i);
     void WriteMainAreaText(const std::string& str, float delay);
     void OnClickDigitButton(int i);
@@ -50,12 +52,15 @@ public:
     void ShowHint(const std::string& str);
     void close();
     void ShowHintAdText(int i);
+    // Shows the hint-ad panel with its offer, and no result yet.
+    void OpenHintAdPanel();
     void SetOnImageAlpha(eng::Image* img);
 
 private:
     static eng::Ref<UiManager> instance;
 
     void showHintPicture(int levelIndex);
+    void showHintOffer(bool shown);
 
     eng::RoutineId typing_ = 0;
 };

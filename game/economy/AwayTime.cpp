@@ -1,5 +1,6 @@
 #include "game/economy/AwayTime.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -65,6 +66,12 @@ std::optional<double> AwayTime::secondsSince(const std::string& recorded, const 
         return nowSeconds + daysInPreviousMonth(now) * 1440.0 * 60.0 - thenSeconds;
     }
     return 0.0;
+}
+
+std::string AwayTime::seconds(double value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
 std::string AwayTime::countdown(float remainingSeconds) {

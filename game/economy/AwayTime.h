@@ -21,6 +21,9 @@ public:
     //  - a text that is not three numbers in range gives nothing (the caller decides).
     static std::optional<double> secondsSince(const std::string& recorded, const eng::LocalDateTime& now);
 
+    // Seconds in their shortest form, for the log: 300, 90.5.
+    static std::string seconds(double value);
+
     // "mm : ss" of the time left, each part with at least two digits.
     static std::string countdown(float remainingSeconds);
 };

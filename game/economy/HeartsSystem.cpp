@@ -47,11 +47,14 @@ void HeartsSystem::Awake() {
     writeLabel(watchVideoForHealthText, &HeartsSystemLabels::getWatchVideoForHealthText);
     writeLabel(noThanksText, &HeartsSystemLabels::getNoThanksText);
     writeLabel(closeAppText, &HeartsSystemLabels::getCloseAppText);
+    resumeAtStart_ = kStored.pending(HeartsLeft());
     UpdateUI();
 }
 
 void HeartsSystem::Start() {
-    if (waitedTime() > 0) {
+    const bool resume = resumeAtStart_ && kStored.pending(HeartsLeft());
+    resumeAtStart_ = false;
+    if (resume) {
         if (CompareTime()) EndRefilling();
         else StartRefilling(waitedTime());
     }
@@ -62,13 +65,13 @@ void HeartsSystem::Start() {
 bool HeartsSystem::CompareTime() {
     auto added = kStored.creditTimeAway(refillTime);
     if (!added) return true;
-    eng::Log::info("off time added = " + std::to_string(*added));
+    eng::Log::info("off time added = " + AwayTime::seconds(*added));
     return false;
 }
 
 void HeartsSystem::Update() {
     if (!refill) return;
-    currentTime += eng::Time::delta();
+    currentTime += eng::Time::unscaledDelta();  // wall time: it also runs behind an ad
     if (currentTime - lastTimeStep > saveTimeStep) {
         eng::Log::info("saved");
         lastTimeStep = currentTime;
@@ -88,6 +91,7 @@ void HeartsSystem::SaveTime() { kStored.recordNow(); }
 void HeartsSystem::StartRefilling() {
     refill = true;
     currentTime = 0;
+    SaveTime();  // time away counts from here, also when the player leaves at once
 }
 
 void HeartsSystem::StartRefilling(float timeWaited) {
@@ -120,7 +124,14 @@ void HeartsSystem::rewindHeartTweens() {
     }
 }
 
+void HeartsSystem::hideSpentIcons() {
+    const int icons = static_cast<int>(hearts.size());
+    for (int i = HeartsLeft(); i < icons; ++i)
+        if (eng::GameObject* icon = hearts[icons - 1 - i].get()) icon->setActive(false);
+}
+
 eng::Routine HeartsSystem::TurnOnHearts() {
+    hideSpentIcons();
     const int icons = static_cast<int>(hearts.size());
     for (int i = 0; i < HeartsLeft() && i < icons; ++i) {
         co_await eng::WaitSeconds{0.1f};
@@ -146,11 +157,13 @@ void HeartsSystem::UpdateUI() {
                 if (AdLaunchScript* ads = AdLaunchScript::Instance.get()) ads->RequestRewardedAd();
         }
     }
-    if (HeartsLeft() == 0 && waitedTime() == 0) StartRefilling();
+    // A clock left before its first store is resumed on the first frame, not restarted.
+    if (HeartsLeft() == 0 && waitedTime() == 0 && !resumeAtStart_) StartRefilling();
 }
 
 void HeartsSystem::HeartReduce() {
     setHeartsLeft(std::max(0, HeartsLeft() - 1));
+    hideSpentIcons();
     UpdateUI();
 }
 

@@ -50,6 +50,7 @@ public:
 
 private:
     static eng::Ref<HeartsSystem> instance;
+    bool resumeAtStart_ = false;
 
     void UpdateUI();
     void StartRefilling();
@@ -59,6 +60,8 @@ private:
     bool CompareTime();
     void SetTimeText();
     void rewindHeartTweens();
+    // The icons light the stock only: those beyond it are hidden.
+    void hideSpentIcons();
     void showAdButton(bool shown);
     eng::Routine TurnOnHearts();
     eng::Routine waitAndQuit();

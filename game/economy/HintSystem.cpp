@@ -31,7 +31,7 @@ void HintSystem::Awake() {
 }
 
 void HintSystem::Start() {
-    if (waitedTime() > 0) {
+    if (kStored.pending(HintsLeft())) {
         if (CompareTime()) EndRefilling();
         else StartRefilling(waitedTime());
     }
@@ -42,7 +42,7 @@ bool HintSystem::CompareTime() { return !kStored.creditTimeAway(refillTime); }
 
 void HintSystem::Update() {
     if (!refill) return;
-    currentTime += eng::Time::delta();
+    currentTime += eng::Time::unscaledDelta();  // wall time: it also runs behind an ad
     if (currentTime - lastTimeStep > saveTimeStep) {
         lastTimeStep = currentTime;
         setWaitedTime(currentTime);

@@ -15,6 +15,11 @@ void StoredRefill::setTimeRecorded(const std::string& moment) const {
 
 void StoredRefill::recordNow() const { setTimeRecorded(AwayTime::format(eng::WallClock::instance().now())); }
 
+bool StoredRefill::pending(int stock) const {
+    if (waitedTime() > 0) return true;
+    return stock == 0 && AwayTime::secondsSince(timeRecorded(), eng::WallClock::instance().now()).has_value();
+}
+
 std::optional<double> StoredRefill::creditTimeAway(float refillTime) const {
     auto away = AwayTime::secondsSince(timeRecorded(), eng::WallClock::instance().now());
     if (!away || *away + waitedTime() > refillTime) return std::nullopt;

@@ -18,6 +18,10 @@ public:
     // Stores the local clock's day, hour and minute as the moment.
     void recordNow() const;
 
+    // A refill to resume on return: seconds stored, or an empty stock whose clock was
+    // started (its moment stored) and left before its first store of seconds.
+    bool pending(int stock) const;
+
     // The time away since the stored moment. Nothing when it completes a refill of
     // `refillTime` (a moment that cannot be read counts as complete: nobody waits for
     // ever); otherwise the seconds now added to the stored progress.

@@ -15,6 +15,8 @@
 #include "game/monetisation/AdScript.h"
 #include "game/monetisation/Admanager.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -52,6 +54,7 @@ void BackgroundBehaviour::Awake() {
     pointNextButtonAtTheEnd();
     // The hearts are right from the first drawn frame, not only from the first step.
     ChangeHealthToggle();
+    if (const HealthState* state = HealthState::instance()) healthAtStart_ = state->Health;
 }
 
 void BackgroundBehaviour::stayOutOfTheWayUnlessInALevel() {
@@ -79,6 +82,41 @@ void BackgroundBehaviour::showHintOfThisLevel() {
 void BackgroundBehaviour::Update() {
     giveCanvasTheMainCamera();
     ChangeHealthToggle();
+    sayWhatTheTryCost();
+    giveStarsOnceSolved();
+    showOverHeart();
+}
+
+void BackgroundBehaviour::sayWhatTheTryCost() {
+    const HealthState* state = HealthState::instance();
+    const bool lost = state && healthAtStart_ >= 0 && state->Health < healthAtStart_;
+    setShown(lostHeart, lost);
+    if (lost) setShown(outOfMoves, false);
+}
+
+int BackgroundBehaviour::starsFor(int heartsLost) { return std::clamp(3 - heartsLost, 1, 3); }
+
+void BackgroundBehaviour::giveStarsOnceSolved() {
+    if (starsGiven_ || !congrats || !congrats->activeSelf()) return;
+    starsGiven_ = true;
+    HealthState* state = HealthState::instance();
+    const int label = levelLabel();
+    const int shown = starsFor(state ? state->heartsLostAt(label) : 0);
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i) setShown(stars[i], i < shown);
+    if (state) state->forgetLossesAt(label);
+}
+
+void BackgroundBehaviour::showOverHeart() {
+    const HealthState* state = HealthState::instance();
+    const bool whole = state && state->Health > 0;
+    setShown(overBroken, !whole);
+    setShown(overWhole, whole);
+}
+
+void BackgroundBehaviour::ShowOutOfMoves() {
+    setShown(outOfMoves, true);
+    setShown(lostHeart, false);
+    setShown(LevelChangeImage, true);
 }
 
 void BackgroundBehaviour::giveCanvasTheMainCamera() {
@@ -153,6 +191,11 @@ ENGINE_REGISTER(BackgroundBehaviour, eng::Behaviour) {
     type.field("over", &BackgroundBehaviour::over);
     type.field("HealthToggle", &BackgroundBehaviour::HealthToggle);
     type.field("error", &BackgroundBehaviour::error);
+    type.field("lostHeart", &BackgroundBehaviour::lostHeart);
+    type.field("outOfMoves", &BackgroundBehaviour::outOfMoves);
+    type.field("stars", &BackgroundBehaviour::stars);
+    type.field("overBroken", &BackgroundBehaviour::overBroken);
+    type.field("overWhole", &BackgroundBehaviour::overWhole);
     type.op("Hints", &BackgroundBehaviour::Hints);
     type.op("CloseHint", &BackgroundBehaviour::CloseHint);
     type.op("rewarddd", &BackgroundBehaviour::rewarddd);
@@ -161,6 +204,7 @@ ENGINE_REGISTER(BackgroundBehaviour, eng::Behaviour) {
     type.op("Showbanner", &BackgroundBehaviour::Showbanner);
     type.op("Menu", &BackgroundBehaviour::Menu);
     type.op("ChangeHealthToggle", &BackgroundBehaviour::ChangeHealthToggle);
+    type.op("ShowOutOfMoves", &BackgroundBehaviour::ShowOutOfMoves);
 }
 
 } // namespace game

@@ -38,6 +38,16 @@ public:
     eng::Ref<eng::GameObject> over;
     std::vector<eng::Ref<eng::Toggle>> HealthToggle;
     eng::Ref<eng::AudioSource> error;
+    // What the overlay says about the try: a heart lost in this scene, or the moves of
+    // the question spent (no heart lost).
+    eng::Ref<eng::GameObject> lostHeart;
+    eng::Ref<eng::GameObject> outOfMoves;
+    // The congratulation's stars: three, one fewer for each heart lost in the level
+    // since it was last solved (at least one).
+    std::vector<eng::Ref<eng::GameObject>> stars;
+    // The out-of-health panel's heart: broken at 0, whole once health is back.
+    eng::Ref<eng::GameObject> overBroken;
+    eng::Ref<eng::GameObject> overWhole;
 
     BackgroundBehaviour() { HealthToggle.reserve(kHearts); }
 
@@ -60,10 +70,16 @@ public:
     void Showbanner();
     void Menu();
     void ChangeHealthToggle();
+    // The overlay shows that the moves ran out: no heart is lost.
+    void ShowOutOfMoves();
+    // Stars for this many hearts lost: 3 for none, 2 for one, 1 for more.
+    static int starsFor(int heartsLost);
 
 private:
     static eng::Ref<BackgroundBehaviour> instance_;
     bool claimed_ = false;
+    int healthAtStart_ = -1;
+    bool starsGiven_ = false;
 
     int levelLabel() const;
     // Outside the chapter-2 level scenes the frame exists but draws nothing and takes
@@ -73,6 +89,9 @@ private:
     void pointNextButtonAtTheEnd();
     void showHintOfThisLevel();
     void giveCanvasTheMainCamera();
+    void sayWhatTheTryCost();
+    void giveStarsOnceSolved();
+    void showOverHeart();
     eng::Routine loadMainMenuSoon();
 };
 

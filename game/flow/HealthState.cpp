@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
+#include "game/flow/BackgroundBehaviour.h"
 
 #include <algorithm>
 
@@ -33,7 +34,16 @@ void HealthState::ChangeHealth(int health) {
     // A change of several hearts at once must not leave the range of the heart toggles.
     Health = std::clamp(h + health, 0, kFullHealth);
     eng::Preferences::setInt(kHealthKey, Health);
+    if (Health < h)
+        if (int label = BackgroundBehaviour::levelLabelAt(world().activeSceneIndex())) lostAt_[label] += h - Health;
 }
+
+int HealthState::heartsLostAt(int label) const {
+    auto found = lostAt_.find(label);
+    return found == lostAt_.end() ? 0 : found->second;
+}
+
+void HealthState::forgetLossesAt(int label) { lostAt_.erase(label); }
 
 void HealthState::RefillAndSave() {
     Health = kFullHealth;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -23,8 +24,14 @@ public:
     // Full health at once, stored and made durable (the rewarded video's reward).
     void RefillAndSave();
 
+    // Hearts lost in the level of this label since it was last solved, in this run.
+    int heartsLostAt(int label) const;
+    // The level is solved: its count starts again.
+    void forgetLossesAt(int label);
+
 private:
     static eng::Ref<HealthState> instance_;
+    std::map<int, int> lostAt_;
 };
 
 } // namespace game

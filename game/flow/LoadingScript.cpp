@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameServices.h"
+#include "game/flow/PlayerSettings.h"
 #include "game/localisation/SplashLabels.h"
 #include "game/monetisation/AdLaunchScript.h"
 #include "game/monetisation/Admanager.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 void LoadingScript::Start() {
+    PlayerSettings::apply();  // the player's sound, music and vibration, from the first scene on
     Invoke("Mainmenu", startDelay);
     if (SplashText) SplashText->text = std::string(SplashLabels::getSplashText(GameServices::systemLanguage()));
 }

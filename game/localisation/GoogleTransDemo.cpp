@@ -19,27 +19,41 @@ namespace {
 constexpr const char* kAnyLanguage = "AnyLanaguage";
 constexpr const char* kLocalLanguage = "LocalLanguage";
 
-constexpr const char* kTranslating = "Translating...";
-constexpr const char* kTranslated = "Done.";
-constexpr const char* kInputMissing = "Please input something!";
-constexpr const char* kNoServer = "No translation server is set up. Add translation.endpoint to your settings.json.";
-constexpr const char* kNoKey = "This translation needs a key. Add translation.apiKey to your settings.json.";
-constexpr const char* kFailed = "The translation failed. Check your connection and try again.";
-constexpr const char* kEmptyAnswer = "The translation came back empty.";
+// The status line's messages: a key of the localisation table and the English text.
+struct StatusText {
+    const char* key;
+    const char* english;
+    std::string shown() const { return GameServices::localisedOr(key, english); }
+};
+
+constexpr StatusText kTranslating{"UiTranslating", "Translating..."};
+constexpr StatusText kTranslated{"UiTranslated", "Done."};
+constexpr const char* kInputMissingLog = "Please input something!";
+constexpr StatusText kInputMissing{"UiInputMissing", kInputMissingLog};
+constexpr StatusText kNoServer{"UiNoTranslationServer",
+                               "No translation server is set up. Add translation.endpoint to your settings.json."};
+constexpr StatusText kNoKey{"UiTranslationNeedsKey",
+                            "This translation needs a key. Add translation.apiKey to your settings.json."};
+constexpr StatusText kFailed{"UiTranslationFailed", "The translation failed. Check your connection and try again."};
+constexpr StatusText kEmptyAnswer{"UiTranslationEmpty", "The translation came back empty."};
+constexpr StatusText kChooseTarget{"UiChooseTarget", "Choose a language to translate into."};
+constexpr StatusText kNoTranslationInto{"UiNoTranslationInto", "There is no translation into {0}."};
 
 std::string systemLanguageName() { return std::string(eng::languageName(GameServices::systemLanguage())); }
 
 std::string noTargetMessage(const std::string& name) {
-    if (name.empty()) return "Choose a language to translate into.";
-    return "There is no translation into " + name + ".";
+    if (name.empty()) return kChooseTarget.shown();
+    std::string message = kNoTranslationInto.shown();
+    if (auto at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, name);
+    return message;
 }
 
 // The client says only that a request failed; the settings tell the likely reason.
 std::string failureMessage(bool keyed) {
     const eng::Services* services = eng::Services::current();
-    if (!services || services->settings().translationEndpoint.empty()) return kNoServer;
-    if (keyed && services->settings().translationKey.empty()) return kNoKey;
-    return kFailed;
+    if (!services || services->settings().translationEndpoint.empty()) return kNoServer.shown();
+    if (keyed && services->settings().translationKey.empty()) return kNoKey.shown();
+    return kFailed.shown();
 }
 
 eng::TranslationClient* translationClient() {
@@ -111,8 +125,8 @@ void GoogleTransDemo::Translate(bool isFree) {
     }
     const std::string source = formInput ? formInput->text() : "";
     if (source.empty()) {
-        eng::Log::warning(kInputMissing);
-        showStatus(kInputMissing);
+        eng::Log::warning(kInputMissingLog);
+        showStatus(kInputMissing.shown());
         return;
     }
     const std::optional<std::string> sourceLanguage =
@@ -135,7 +149,7 @@ void GoogleTransDemo::requestFree(std::optional<std::string> sourceLanguage, con
                                   const std::string& text) {
     eng::TranslationClient* client = translationClient();
     if (!client) return showStatus(failureMessage(false));
-    showStatus(kTranslating);
+    showStatus(kTranslating.shown());
     auto answer = [self = eng::Ref<GoogleTransDemo>(this), label = currentText](std::optional<std::string> translated) {
         if (self) self->HandleCallback(translated, label.get());
     };
@@ -146,7 +160,7 @@ void GoogleTransDemo::requestKeyed(std::optional<std::string> sourceLanguage, co
                                    const std::string& text) {
     eng::TranslationClient* client = translationClient();
     if (!client) return showStatus(failureMessage(true));
-    showStatus(kTranslating);
+    showStatus(kTranslating.shown());
     auto answer = [self = eng::Ref<GoogleTransDemo>(this),
                    label = currentText](std::optional<std::vector<std::string>> translated) {
         if (self) self->HandleCallback(translated, label.get());
@@ -159,17 +173,17 @@ void GoogleTransDemo::HandleCallback(const std::optional<std::string>& translate
     eng::Log::info("0");
     eng::Log::info(*translated);
     if (target) target->text = *translated;
-    showStatus(kTranslated);
+    showStatus(kTranslated.shown());
 }
 
 void GoogleTransDemo::HandleCallback(const std::optional<std::vector<std::string>>& translated, eng::Text* target) {
     if (!translated || translated->empty()) {
         eng::Log::warning("callback received is a null value");
-        return showStatus(translated ? kEmptyAnswer : failureMessage(true));
+        return showStatus(translated ? kEmptyAnswer.shown() : failureMessage(true));
     }
     if (target) target->text = translated->front();
     eng::Log::info("1");
-    showStatus(kTranslated);
+    showStatus(kTranslated.shown());
 }
 
 void GoogleTransDemo::showStatus(const std::string& message) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Time.h"
 #include "engine/services/AdRequest.h"
 #include "engine/services/Services.h"
 #include "game/monetisation/GuardedAdCall.h"
@@ -59,7 +60,14 @@ void AdScript::showBannerAd() {
 }
 
 void AdScript::Update() {
-    if (isGameOver && interstitial) guardedAdCall("Update()", [&] { showDueInterstitial(); });
+    if (!isGameOver) {
+        dueSince_.reset();
+        return;
+    }
+    // The payoff of the puzzle stays in sight a moment before an ad may cover it.
+    if (!dueSince_) dueSince_ = eng::Time::unscaledTime();
+    if (eng::Time::unscaledTime() - *dueSince_ < kWinShownSeconds) return;
+    if (interstitial) guardedAdCall("Update()", [&] { showDueInterstitial(); });
 }
 
 // Until the interstitial has loaded the flag stays set, so the next frame tries again.

@@ -5,6 +5,7 @@
 #include "engine/services/InterstitialAd.h"
 
 #include <memory>
+#include <optional>
 
 namespace game {
 
@@ -12,8 +13,10 @@ namespace game {
 // shown and hidden by the scenes) and the interstitial due after a won level.
 class AdScript : public eng::Behaviour {
 public:
-    // An interstitial is due at the next frame in which one is loaded.
+    // An interstitial is due at the next frame in which one is loaded, once the win has
+    // been on screen for kWinShownSeconds.
     static bool isGameOver;
+    static constexpr double kWinShownSeconds = 1.0;
     static bool isLoaded;
     static std::shared_ptr<eng::BannerView> bannerAd1;
 
@@ -34,6 +37,7 @@ private:
     void showDueInterstitial();
 
     std::shared_ptr<eng::InterstitialAd> interstitial;
+    std::optional<double> dueSince_;
 };
 
 } // namespace game

@@ -3,13 +3,15 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/flow/BackgroundBehaviour.h"
 #include "game/flow/FrameSignals.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace game {
 namespace {
@@ -17,6 +19,21 @@ namespace {
 bool samePlace(eng::Vec3 a, eng::Vec3 b) {
     const eng::Vec3 d = a - b;
     return eng::Vec3::dot(d, d) < 1e-10f;
+}
+
+float distanceToSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
+    const eng::Vec2 ab = b - a;
+    const float length2 = ab.x * ab.x + ab.y * ab.y;
+    float t = length2 > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2 : 0;
+    t = std::clamp(t, 0.f, 1.f);
+    const eng::Vec2 closest{a.x + ab.x * t, a.y + ab.y * t};
+    const eng::Vec2 d = p - closest;
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+eng::Vec2 onScreen(const eng::Camera& camera, eng::Vec3 world) {
+    const eng::Vec3 s = camera.worldToScreenPoint(world);
+    return {s.x, s.y};
 }
 
 } // namespace
@@ -56,15 +73,39 @@ void MatchStickBehaviour::pickUp() {
     const eng::Vec2 pointer = eng::Input::pointerPosition();
     // A press on the frame's buttons or panels, or on an ad, is not meant for the sticks.
     if (eng::EventSystem* events = eng::EventSystem::current(); events && events->objectUnder(pointer)) return;
-    const eng::Ray ray = camera->screenPointToRay({pointer.x, pointer.y, 0});
-    eng::RaycastHit2D hit = eng::Physics2D::pick(ray.origin, ray.direction, kPickLength);
-    if (!hit) return;
-    eng::GameObject* stick = hit.colliderObject.get();
+    eng::GameObject* stick = stickNear(pointer);
+    if (!stick) return;
     const bool newStick = !moved_.count(stick);
     if (allowedPicks > 0 && newStick && sticksMoved() >= allowedPicks) return;  // the question's moves are spent
-    moved_.insert(stick);
     currMatchStick = stick;
     isMoving = true;
+    pressedAt_ = pointer;
+    pickedFromPosition_ = stick->transform().position();
+    pickedFromRotation_ = stick->transform().rotation();
+}
+
+// The sticks' colliders are as thin as the sticks; a finger needs a wider reach, and
+// between two sticks the nearer line wins.
+eng::GameObject* MatchStickBehaviour::stickNear(eng::Vec2 screenPoint) const {
+    eng::Camera* camera = eng::Camera::main();
+    if (!camera) return nullptr;
+    eng::GameObject* nearest = nullptr;
+    // Nearest line first; where two lines cross, the stick whose middle is nearer.
+    std::pair<float, float> best{kGrabReach, 0};
+    for (eng::Transform* stick : childrenOf(CurrentState)) {
+        const auto* collider = stick->gameObject().getComponent<eng::BoxCollider2D>();
+        if (!collider || !stick->gameObject().activeInHierarchy()) continue;
+        const eng::Vec3 half = stick->rotation() * eng::Vec3{collider->size().x / 2, 0, 0};
+        const float line = distanceToSegment(screenPoint, onScreen(*camera, stick->position() - half),
+                                             onScreen(*camera, stick->position() + half));
+        const eng::Vec2 middle = onScreen(*camera, stick->position()) - screenPoint;
+        const std::pair<float, float> distance{std::round(line), std::sqrt(middle.x * middle.x + middle.y * middle.y)};
+        if (line <= kGrabReach && (!nearest || distance < best)) {
+            best = distance;
+            nearest = &stick->gameObject();
+        }
+    }
+    return nearest;
 }
 
 void MatchStickBehaviour::follow() {
@@ -96,13 +137,22 @@ void MatchStickBehaviour::follow() {
 void MatchStickBehaviour::release() {
     isMoving = false;
     isPosed = false;
+    if (eng::Vec2 d = eng::Input::pointerPosition() - pressedAt_; std::sqrt(d.x * d.x + d.y * d.y) < kTapSlop) {
+        // A tap, not a move: the stick goes back as it lay.
+        if (currMatchStick) {
+            currMatchStick->transform().setPosition(pickedFromPosition_);
+            currMatchStick->transform().setRotation(pickedFromRotation_);
+        }
+        posTransform = freePlaces();
+        return;
+    }
+    if (currMatchStick) moved_.insert(currMatchStick.get());
     posTransform = freePlaces();
     if (solved()) {
         StartRoutine(succeedAfterASecond());
     } else if (allowedPicks > 0 && sticksMoved() >= allowedPicks) {
         outOfMoves_ = true;
-        if (BackgroundBehaviour* frame = BackgroundBehaviour::instance())
-            if (frame->LevelChangeImage) frame->LevelChangeImage->setActive(true);
+        if (BackgroundBehaviour* frame = BackgroundBehaviour::instance()) frame->ShowOutOfMoves();
     }
 }
 

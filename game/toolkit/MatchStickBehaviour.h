@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
@@ -23,7 +24,12 @@ public:
     // The finger's point in the world lies this far in front of the camera: scenes put
     // their camera this far from the sticks' plane.
     static constexpr float kStickDepth = 10.368653f;
-    static constexpr float kPickLength = 100;
+    // A press this close to a stick's line (screen pixels) takes it; where two sticks
+    // are that close, the nearer one.
+    static constexpr float kGrabReach = 60;
+    // A finger that lets go within this distance of where it pressed has tapped: the
+    // stick goes back to its place and no move is counted.
+    static constexpr float kTapSlop = 20;
 
     eng::Ref<eng::GameObject> Parent;
     eng::Ref<eng::GameObject> Answer;
@@ -38,6 +44,9 @@ public:
     std::vector<eng::Transform*> freePlaces() const;
     bool solved() const;
     int sticksMoved() const { return static_cast<int>(moved_.size()); }
+    // The stick a press at this screen point takes: the nearest within kGrabReach of its
+    // line, or none.
+    eng::GameObject* stickNear(eng::Vec2 screenPoint) const;
 
 private:
     void pickUp();
@@ -55,6 +64,9 @@ private:
     eng::Transform* tr = nullptr;
     std::set<eng::GameObject*> moved_;
     bool outOfMoves_ = false;
+    eng::Vec2 pressedAt_;
+    eng::Vec3 pickedFromPosition_;
+    eng::Quaternion pickedFromRotation_;
 };
 
 } // namespace game

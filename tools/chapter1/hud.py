@@ -4,14 +4,25 @@ from scene_parts import *
 HINT_PICTURE_SIZE = 440
 
 
+# Every button of the HUD lies above the banner strip (the bottom 150 pixels of the
+# 1080 x 1920 screen, kept free of buttons in every scene) and below the play area
+# (y 600 to 1700, tools/chapter1/levels.py): the keypad sits in y 212 to 590.
+KEY_W, KEY_H, KEY_GAP = 160, 120, 16
+KEY_ROWS = (405, 272)
+
+
+def key_x(column):
+    return 20 + KEY_W / 2 + column * (KEY_W + KEY_GAP)
+
+
 def key(name, x, y, w, label, on_click, color=WHITE, label_color=INK, size=56):
-    return ui(name, x, y, w, 104, [image(color, rounded(22, "#93a1a1", 3)), button([click_sound()] + on_click)],
+    return ui(name, x, y, w, KEY_H, [image(color, rounded(22, "#93a1a1", 3)), button([click_sound()] + on_click)],
               [stretch("Label", [text(label, size, label_color)])])
 
 
-def icon_key(name, x, w, glyph, color, on_click):
-    return ui(name, x, 174, w, 104, [image(color, rounded(22, "#93a1a1", 3)), button([click_sound()] + on_click)],
-              [ui("Icon", w / 2, 52, 80, 80, [image(WHITE, emoji(glyph), False, True)])])
+def icon_key(name, x, y, glyph, color, on_click):
+    return ui(name, x, y, KEY_W, KEY_H, [image(color, rounded(22, "#93a1a1", 3)), button([click_sound()] + on_click)],
+              [ui("Icon", KEY_W / 2, KEY_H / 2, 80, 80, [image(WHITE, emoji(glyph), False, True)])])
 
 
 def round_button(name, x, y, glyph, color, on_click, size=150):
@@ -19,9 +30,19 @@ def round_button(name, x, y, glyph, color, on_click, size=150):
               [ui("Icon", size / 2, size / 2, size * 0.6, size * 0.6, [image(WHITE, emoji(glyph), False, True)])])
 
 
-def wide_button(name, x, y, w, h, color, on_click, extra_components=None, label_size=40):
+# Labels of our panels never shrink below this size: a long text wraps onto more lines
+# of its box instead (the boxes are sized for the longest of the thirteen languages).
+READABLE_SIZE = 40
+
+
+def readable(label):
+    label["minSize"] = READABLE_SIZE
+    return label
+
+
+def wide_button(name, x, y, w, h, color, on_click, extra_components=None, label_size=44):
     return ui(name, x, y, w, h, [image(color, rounded(28)), button([click_sound()] + on_click)] + (extra_components or []),
-              [ui("Label", w / 2, h / 2, w - 30, h - 14, [text("", label_size, WHITE, best_fit=True)])])
+              [ui("Label", w / 2, h / 2, w - 30, h - 14, [readable(text("", label_size, WHITE, best_fit=True))])])
 
 
 def panel(name, card_h, children, card_w=920, card_y=980):
@@ -59,29 +80,29 @@ def hearts_row():
 
 
 def hint_button():
-    return ui("HintButton", 905, 530, 270, 110,
+    return ui("HintButton", 905, 530, 270, 120,
               [image(YELLOW, rounded(30, "#c9a227", 4)), button([click_sound(), call("/GameManager", "GameManager", "OnShowHint")])], [
-                  ui("Icon", 52, 55, 70, 70, [image(WHITE, emoji("💡"), False, True)]),
-                  ui("Caption", 150, 55, 130, 80, [text("Hint", 38, INK, best_fit=True)]),
-                  ui("Count", 238, 92, 56, 56, [image(RED, circle(), False)], [stretch("Label", [text("3", 32, WHITE)])]),
-                  ui("Countdown", 135, -28, 270, 44, [text("", 32, INK)]),
+                  ui("Icon", 52, 60, 70, 70, [image(WHITE, emoji("💡"), False, True)]),
+                  ui("Caption", 150, 60, 130, 80, [text("Hint", 38, INK, best_fit=True)]),
+                  ui("Count", 238, 102, 56, 56, [image(RED, circle(), False)], [stretch("Label", [text("3", 32, WHITE)])]),
               ])
 
 
 def keypad():
+    # Two rows of six: the digits 1 to 5 and back-space, the digits 6 to 0 and submit.
     digits = []
     for i, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 0]):
         row, col = divmod(i, 5)
-        digits.append(key("Key%d" % d, 120 + col * 210, 410 - row * 118, 190, str(d),
+        digits.append(key("Key%d" % d, key_x(col), KEY_ROWS[row], KEY_W, str(d),
                           [call("/UiManager", "UiManager", "OnClickDigitButton", d)]))
-    answer = ui("Answer", 400, 530, 700, 110,
+    answer = ui("Answer", 400, 530, 700, 120,
                 [image(WHITE, rounded(24, BLUE, 5)),
                  {"type": "InputField", "textComponent": "/Canvas/Keypad/Answer/Text",
                   "placeholder": "/Canvas/Keypad/Answer/Placeholder", "contentType": "IntegerNumber", "characterLimit": 7}],
                 [stretch("Placeholder", [text("?", 60, "#93a1a1")]), stretch("Text", [text("", 64, INK)])])
     controls = [
-        icon_key("BackSpace", 275, 500, "🔙", WHITE, [call("/UiManager", "UiManager", "OnBackSpace")]),
-        icon_key("Submit", 805, 500, "✅", GREEN, [call("/UiManager", "UiManager", "OnSubmitAnswer")]),
+        icon_key("BackSpace", key_x(5), KEY_ROWS[0], "🔙", WHITE, [call("/UiManager", "UiManager", "OnBackSpace")]),
+        icon_key("Submit", key_x(5), KEY_ROWS[1], "✅", GREEN, [call("/UiManager", "UiManager", "OnSubmitAnswer")]),
     ]
     return ui("Keypad", 0, 0, 0, 0, children=[answer] + digits + controls)
 
@@ -141,20 +162,22 @@ def fins_in():
 
 
 def watch_button(path, x, y, reward):
-    return wide_button(path.rsplit("/", 1)[1], x, y, 700, 120, GREEN, [], [
-        {"type": "RewardedAdButton", "WatchVideoButton": path, "RewadFunction": reward}], label_size=38)
+    # Three lines at the readable size: the offer of some languages starts with a line
+    # of its own ("o", "op") before a long sentence.
+    return wide_button(path.rsplit("/", 1)[1], x, y, 840, 190, GREEN, [], [
+        {"type": "RewardedAdButton", "WatchVideoButton": path, "RewadFunction": reward}], label_size=44)
 
 
 def hint_ad_panel():
-    watch = watch_button("/Canvas/HintAdPanel/Card/Watch", 460, 300, [call("/UiManager", "UiManager", "ShowHintAdText", 2)])
+    watch = watch_button("/Canvas/HintAdPanel/Card/Watch", 460, 290, [call("/UiManager", "UiManager", "ShowHintAdText", 2)])
     watch["components"][1]["onClick"].append(call("/UiManager", "UiManager", "ShowHintAdText", 1))
     return panel("HintAdPanel", 1000, [
         ui("Title", 460, 910, 820, 100, [text("No Hints", 64, RED, best_fit=True)]),
-        ui("Message", 460, 740, 840, 200, [text("", 40, INK, best_fit=True)]),
-        ui("Countdown", 460, 600, 400, 80, [text("", 56, BLUE)]),
-        ui("Result", 460, 470, 840, 130, [text("", 40, GREEN, best_fit=True)]),
+        ui("Message", 460, 745, 860, 220, [readable(text("", 44, INK, best_fit=True))]),
+        ui("Countdown", 460, 595, 400, 80, [text("", 56, BLUE)]),
+        ui("Result", 460, 470, 840, 130, [readable(text("", 44, GREEN, best_fit=True))]),
         watch,
-        wide_button("Decline", 460, 130, 500, 110, "#93a1a1", [call("/Canvas/HintAdPanel", "GameObject", "SetActive", False)]),
+        wide_button("Decline", 460, 115, 500, 110, "#93a1a1", [call("/Canvas/HintAdPanel", "GameObject", "SetActive", False)]),
     ])
 
 
@@ -167,18 +190,23 @@ def chapter_complete_panel():
 
 
 def out_of_hearts_panel():
-    stock = [ui("Heart%d" % (i + 1), 260 + i * 100, 600, 84, 84, [image(WHITE, emoji("❤️"), False, True)], active=False)
+    # The stock row lights one heart per heart in stock over five dim places; the message
+    # ends in "come back after", so the refill countdown follows right beneath it.
+    def place(i):
+        return ui("Heart%d" % (i + 1), 260 + i * 100, 850, 84, 84, [image(WHITE, emoji("❤️"), False, True)], active=False)
+    slots = [ui("Slot%d" % (i + 1), 260 + i * 100, 850, 84, 84, [image("#ffffff55", emoji("🖤"), False, True)])
              for i in range(5)]
     return panel("OutOfHeartsPanel", 1160, [
         ui("Title", 460, 1070, 820, 100, [text("No Health", 64, RED, best_fit=True)]),
-        ui("Broken", 460, 930, 160, 160, [image(WHITE, emoji("💔"), False, True)]),
-        ui("Message", 460, 780, 840, 120, [text("", 38, INK, best_fit=True)]),
-        ui("Stock", 0, 0, 0, 0, children=stock),
-        ui("Countdown", 460, 500, 400, 80, [text("20 : 00", 56, BLUE)]),
-        watch_button("/Canvas/OutOfHeartsPanel/Card/Watch", 460, 370, [call("/HeartsSystem", "HeartsSystem", "Heartsfill"),
+        ui("Broken", 460, 955, 110, 110, [image(WHITE, emoji("💔"), False, True)]),
+        ui("Slots", 0, 0, 0, 0, children=slots),
+        ui("Stock", 0, 0, 0, 0, children=[place(i) for i in range(5)]),
+        ui("Message", 460, 730, 860, 130, [readable(text("", 44, INK, best_fit=True))]),
+        ui("Countdown", 460, 625, 400, 80, [text("20 : 00", 56, BLUE)]),
+        watch_button("/Canvas/OutOfHeartsPanel/Card/Watch", 460, 475, [call("/HeartsSystem", "HeartsSystem", "Heartsfill"),
                                          call("/HeartsSystem", "HeartsSystem", "AdWatched")]),
-        wide_button("NoThanks", 460, 220, 700, 120, BLUE, [call("/GameManager", "GameManager", "OnMainMenu")]),
-        wide_button("CloseApp", 460, 85, 500, 100, "#93a1a1", [call("/HeartsSystem", "HeartsSystem", "CloseApp")]),
+        wide_button("NoThanks", 460, 285, 700, 140, BLUE, [call("/GameManager", "GameManager", "OnMainMenu")]),
+        wide_button("CloseApp", 460, 125, 500, 120, "#93a1a1", [call("/HeartsSystem", "HeartsSystem", "CloseApp")]),
     ])
 
 
@@ -277,6 +305,8 @@ def managers(level_count):
         {"name": "UiManager", "components": [ui_manager]},
         {"name": "HeartsSystem", "components": [hearts]},
         {"name": "HintSystem", "components": [hints]},
-        {"name": "Timer", "components": [{"type": "Timer", "timerText": c + "TopBar/Countdown/Time"}]},
+        {"name": "Timer", "components": [{"type": "Timer", "timerText": c + "TopBar/Countdown/Time",
+                                          "holdWhileShown": [c + "HintPanel", c + "HintAdPanel",
+                                                             c + "OutOfHeartsPanel"]}]},
         {"name": "AdScript", "components": [{"type": "AdScript"}]},
     ]

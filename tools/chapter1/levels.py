@@ -1,7 +1,9 @@
 """The 100 level objects of the chapter-1 play scene, one template each.
 
 A level object fills the play area: 1080 x 1100 pixels, the question at the top
-(y 900 to 1100), the puzzle below it (y 0 to 880).
+(y 900 to 1100), the puzzle below it (y 0 to 880). On the screen the play area is
+y 600 to 1700; the keypad and the hint button lie below it (y 212 to 590) and the
+banner strip below them (the bottom 150 pixels, where no button may lie).
 """
 from scene_parts import *
 

@@ -18,7 +18,6 @@ SORTING_ORDER = 10
 FRAME = "."
 OVERLAY = "LevelChangeImage"
 GREY = "#93a1a1"
-PINK = "#e85d75"
 EMPTY_HEART = "#ffffff44"
 
 
@@ -81,16 +80,23 @@ def hint_panel():
 
 
 def result_overlay():
-    # On a wrong try only this shows: the lost heart, and retry or menu (next waits
-    # for a solved level). The congratulation card covers the upper card on success.
+    # On a wrong try only this shows, with what the try cost: the lost heart, or, when
+    # the question's moves ran out, no moves left and no heart lost; then retry or menu
+    # (next waits for a solved level). The congratulation card covers the upper card on
+    # success.
     lost = ui("Lost", 440, 110, 320, 110, children=[
         ui("Amount", 110, 55, 180, 110, [text("-1", 80, RED)]),
         ui("Heart", 250, 55, 100, 100, [image(WHITE, emoji("💔"), False, True)]),
-    ])
+    ], active=False)
+    no_moves = ui("OutOfMoves", 440, 110, 320, 110, children=[
+        ui("Amount", 110, 55, 180, 110, [text("0", 80, INK)]),
+        ui("Hand", 250, 55, 100, 100, [image(WHITE, emoji("✋"), False, True)]),
+    ], active=False)
     return stretch(OVERLAY, [image(DIM), {"type": "LevelChange"}], [
         card("Result", 540, 1130, 880, 640, [
             ui("Face", 440, 390, 300, 300, [image(WHITE, emoji("😵"), False, True)]),
             lost,
+            no_moves,
         ]),
         card("Buttons", 540, 680, 880, 240, [
             round_button("Menu", 180, 120, "🏠", BLUE, [call(FRAME, "BackgroundBehaviour", "Menu")], size=170),
@@ -114,13 +120,12 @@ def out_of_health_panel():
     return stretch("over", [image("#002b36f0")], [
         card("Card", 540, 1000, 920, 1160, [
             ui("Broken", 460, 1000, 220, 220, [image(WHITE, emoji("💔"), False, True)]),
+            ui("Whole", 460, 1000, 220, 220, [image(WHITE, emoji("❤️"), False, True)], active=False),
             ui("Lives", 460, 820, 840, 100, [text("", 54, INK, best_fit=True),
                                              {"type": "ShowTime", "timeText": "over/Card/Lives"}]),
             reward_button("Watch", 460, 640, GREEN, "📺", "+5", [call(FRAME, "BackgroundBehaviour", "rewarddd")]),
-            reward_button("AddHealth", 460, 460, PINK, "🩹", "+1",
-                          [call(FRAME, "BackgroundBehaviour", "AddHealth")] + retry),
-            round_button("Retry", 300, 210, "🔄", YELLOW, retry, size=170),
-            round_button("Home", 620, 210, "🏠", BLUE, [call(FRAME, "BackgroundBehaviour", "Menu")], size=170),
+            round_button("Retry", 300, 330, "🔄", YELLOW, retry, size=170),
+            round_button("Home", 620, 330, "🏠", BLUE, [call(FRAME, "BackgroundBehaviour", "Menu")], size=170),
         ]),
     ], active=False)
 
@@ -138,6 +143,11 @@ def canvas_background():
         "over": "over",
         "HealthToggle": ["bg/TopBar/Hearts/Heart%d" % (i + 1) for i in range(5)],
         "error": "Error",
+        "lostHeart": OVERLAY + "/Result/Lost",
+        "outOfMoves": OVERLAY + "/Result/OutOfMoves",
+        "stars": ["congrats/Star%d" % (i + 1) for i in range(3)],
+        "overBroken": "over/Card/Broken",
+        "overWhole": "over/Card/Whole",
     }
     return {
         "name": NAME,

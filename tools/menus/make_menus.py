@@ -121,6 +121,48 @@ def splash():
     ]}
 
 
+SETTINGS = "/Canvas/SettingsPanel"
+
+
+def setting_row(name, y, key, english):
+    """A labelled on/off switch of the settings panel: a tick in its box when on."""
+    path = SETTINGS + "/Card/" + name + "/Switch"
+    switch = ui("Switch", 730, 60, 220, 120, [
+        image("#eee8d5", rounded(30, GREY, 4)),
+        {"type": "Toggle", "transition": "None", "targetGraphic": path, "graphic": path + "/On",
+         "onValueChanged": [call(SETTINGS, "SettingsPanel", "Store")]},
+    ], [ui("On", 110, 60, 100, 100, [image(WHITE, emoji("✅"), False, True)])])
+    return ui(name, 460, y, 880, 120, children=[
+        ui("Label", 300, 60, 560, 110, [text(english, 48, INK, "MiddleLeft", best_fit=True),
+                                        {"type": "LocalisedText", "key": key}]),
+        switch,
+    ])
+
+
+def settings_panel():
+    sound = call(MENU, "MainMenu", "ButtonClickSound")
+    close = [sound, call(SETTINGS, "GameObject", "SetActive", False)]
+    card = SETTINGS + "/Card/"
+    translate = menu_button("Translate", 460, 170, 800, 150, "#6c71c4",
+                            [sound, call(SETTINGS, "GameObject", "SetActive", False),
+                             call("/Canvas/TranslationScreen", "GameObject", "SetActive", True)],
+                            "🌐", "Translate a text", label_size=48)
+    translate["children"][-1]["components"].append({"type": "LocalisedText", "key": "UiTranslateEntry"})
+    return stretch("SettingsPanel", [image(DIM), {"type": "SettingsPanel", "soundEffects": card + "Sound/Switch",
+                                                  "music": card + "Music/Switch",
+                                                  "vibration": card + "Vibration/Switch"}], [
+        ui("Card", 540, 1000, 920, 960, [image(WHITE, rounded(40))], [
+            ui("Title", 460, 870, 600, 110, [text("Settings", 64, BLUE, best_fit=True),
+                                             {"type": "LocalisedText", "key": "UiSettings"}]),
+            square_button("Close", 840, 870, 110, "✖️", RED, close),
+            setting_row("Sound", 680, "UiSoundEffects", "Sound effects"),
+            setting_row("Music", 530, "UiMusic", "Music"),
+            setting_row("Vibration", 380, "UiVibration", "Vibration"),
+            translate,
+        ]),
+    ], active=False)
+
+
 def main_menu():
     grid_path = "/Canvas/ChapterOneLevels/Card/Grid"
     _, grid = scroll_grid(grid_path[1:], 460, 640, 860, 1140, [140, 140], 5,
@@ -139,7 +181,7 @@ def main_menu():
         camera(),
         canvas([
             pulsing_logo(540, 1620, 300),
-            ui("Title", 540, 1400, 1000, 130, [text(TITLE, 80, INK, best_fit=True)]),
+            ui("Title", 540, 1400, 1000, 130, [text(TITLE, 80, INK, best_fit=True), {"type": "GameTitle"}]),
             menu_button("Chapter01", 460, 1130, 700, 170, BLUE, [call(MENU, "MainMenu", "OnPlayButton")], "🧩",
                         "Chapter 1"),
             square_button("ChapterOneLevelsButton", 910, 1130, 170, "🔢", "#6c71c4",
@@ -153,9 +195,10 @@ def main_menu():
             small_link("RateUs", 165, "⭐", [call(MENU, "MainMenu", "OnRateUs")], "Rate Us"),
             small_link("MoreGames", 415, "🎮", [call(MENU, "MainMenu", "OnMoreGames")], "More Games"),
             small_link("Settings", 665, "⚙️", [call(MENU, "MainMenu", "OnSettingPanel"),
-                                               call("/Canvas/TranslationScreen", "GameObject", "SetActive", True)]),
+                                               call(SETTINGS, "GameObject", "SetActive", True)]),
             small_link("FreeCoins", 915, "🪙", [call(MENU, "MainMenu", "FreeCoins")]),
             chapter_one_levels,
+            settings_panel(),
             {"template": "menu/TranslationScreen", "active": False},
             loading_panel(),
         ]),
@@ -179,7 +222,8 @@ def chapter_two_button_template():
 
 
 def level_select():
-    _, grid = scroll_grid("Canvas/Levels", 540, 860, 1000, 1480, [150, 150], 5, [],
+    _, grid = scroll_grid("Canvas/Levels", 540, 900, 1000, 1400,  # clear of the banner strip
+                          [150, 150], 5, [],
                           [{"type": "Menu", "Button": "menu/Chapter2LevelButton"}])
     return {"objects": [
         camera(),

@@ -72,6 +72,17 @@ TEST_F(DesktopControlsTest, MouseIsTheFingerAndCtrlAddsAMirroredSecondOne) {
     EXPECT_FALSE(device.fingerIsDown(InputDevice::kPrimaryFinger));
 }
 
+TEST_F(DesktopControlsTest, APressOnTheHelpPutsItAwayAndReachesNothingBehind) {
+    press(SDLK_F1);
+    ASSERT_TRUE(controls.helpShown());
+    mouseButton(true, 540, 960);
+    EXPECT_FALSE(device.fingerIsDown(InputDevice::kPrimaryFinger));
+    EXPECT_FALSE(controls.helpShown());
+    mouseButton(false, 540, 960);
+    mouseButton(true, 540, 960);
+    EXPECT_TRUE(device.fingerIsDown(InputDevice::kPrimaryFinger)) << "with the help away the mouse is the finger again";
+}
+
 TEST_F(DesktopControlsTest, KeysTurnShakeAndTurnOverTheDevice) {
     struct Case {
         SDL_Keycode key;

@@ -46,6 +46,7 @@ protected:
         ASSERT_NE(system, nullptr);
         presenter = dynamic_cast<DrawnAdPresenter*>(&system->services().adPresenter());
         ASSERT_NE(presenter, nullptr) << "a headless run with a renderer draws its ads";
+        system->services().localAdNetwork().setInterstitialCap(0, 0);  // every interstitial may show
         app.frame();
     }
     void TearDown() override {

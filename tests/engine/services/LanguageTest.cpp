@@ -58,6 +58,26 @@ TEST(SystemLanguageTest, FollowsTheUsersPreferredLocale) {
         unsetenv("LANGUAGE");
 }
 
+TEST(SystemLanguageTest, TheCAndPosixLocalesReadAsEnglish) {
+    struct Case {
+        const char* name;
+        Language language;
+    };
+    const Case cases[] = {{"C", Language::English},     {"POSIX", Language::English}, {"C.UTF-8", Language::English},
+                          {"", Language::English},      {"de", Language::German},     {"ko", Language::Korean},
+                          {"Cy", Language::Unknown}};
+    for (const Case& c : cases) EXPECT_EQ(SystemLanguage::fromLocaleName(c.name), c.language) << c.name;
+
+    const char* saved = std::getenv("LANGUAGE");
+    std::string previous = saved ? saved : "";
+    setenv("LANGUAGE", "C", 1);
+    EXPECT_EQ(SystemLanguage::detect(), Language::English);
+    if (saved)
+        setenv("LANGUAGE", previous.c_str(), 1);
+    else
+        unsetenv("LANGUAGE");
+}
+
 TEST(SystemLanguageTest, OverrideWinsUntilCleared) {
     SystemLanguage language;
     const Language detected = language.current();

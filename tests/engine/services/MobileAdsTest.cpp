@@ -31,6 +31,36 @@ TEST_F(MobileAdsTest, LoadCompletesAfterTheDelayAndIsSeenOnlyWhenTheQueueIsDrain
     EXPECT_TRUE(interstitial->isLoaded());
 }
 
+// The network's frequency cap: no interstitial fills or shows in the first seconds of
+// the run, nor within the gap after the last one shown; rewarded ads are not capped.
+TEST_F(MobileAdsTest, TheFrequencyCapHoldsInterstitialsBackButNotRewardedAds) {
+    network->setInterstitialCap(60, 120);
+    auto interstitial = ads.createInterstitial("unit-i");
+    auto rewarded = ads.createRewardedAd("unit-r");
+    recorder.listenTo(*interstitial, "i:");
+    recorder.listenTo(*rewarded, "r:");
+    interstitial->load(AdRequest::Builder().build());
+    rewarded->load(AdRequest::Builder().build());
+    runSeconds(1.0);
+    EXPECT_FALSE(interstitial->isLoaded()) << "not in the first minute";
+    EXPECT_TRUE(rewarded->isLoaded());
+    EXPECT_FALSE(network->interstitialAllowed());
+
+    runSeconds(59.5);
+    EXPECT_TRUE(network->interstitialAllowed());
+    interstitial->load(AdRequest::Builder().build());
+    runSeconds(1.0);
+    ASSERT_TRUE(interstitial->isLoaded());
+    EXPECT_TRUE(interstitial->show());
+    runSeconds(0.5);
+    EXPECT_FALSE(network->interstitialAllowed()) << "two minutes between two";
+    interstitial->load(AdRequest::Builder().build());
+    runSeconds(1.0);
+    EXPECT_FALSE(interstitial->isLoaded());
+    runSeconds(119.0);
+    EXPECT_TRUE(network->interstitialAllowed());
+}
+
 TEST_F(MobileAdsTest, EventsOfSeveralAdsArriveInTheOrderTheyHappened) {
     auto first = ads.createInterstitial("unit-a");
     auto second = ads.createRewardedAd("unit-b");

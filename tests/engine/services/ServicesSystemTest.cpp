@@ -4,6 +4,7 @@
 #include "engine/core/UserPaths.h"
 #include "engine/core/World.h"
 #include "engine/render/WindowEvents.h"
+#include "engine/services/HeadlessAdPresenter.h"
 #include "engine/services/ServicesLaunch.h"
 #include "engine/services/ServicesSystem.h"
 
@@ -21,6 +22,8 @@ namespace {
 Settings quickAdSettings() {
     Settings s = Settings::load(UserPaths::contentDir() / "settings.json", {});
     s.localAdLoadDelaySeconds = 0.25; // 15 frames of 1/60 s
+    s.localAdInterstitialFirstAfterSeconds = 0;  // every interstitial may show
+    s.localAdInterstitialGapSeconds = 0;
     return s;
 }
 
@@ -61,6 +64,29 @@ TEST_F(ServicesSystemTest, FramesOfUnscaledTimeCompleteLoadsAndDeliverTheirEvent
     EXPECT_EQ(services.localAdNetwork().pendingLoads(), 0);
     EXPECT_TRUE(ad->isLoaded());
     EXPECT_EQ(loadedInFrame, 15);
+}
+
+// A full-screen ad stops the game's time while it covers the screen; the time scale the
+// game had comes back when it closes, and the ad's own countdown runs meanwhile.
+TEST_F(ServicesSystemTest, AFullScreenAdHoldsTheGamesTimeUntilItCloses) {
+    Services& services = system->services();
+    auto* presenter = services.headlessAdPresenter();
+    ASSERT_NE(presenter, nullptr);
+    presenter->setViewer(HeadlessAdPresenter::Viewer::ClosesAfter, 1.0);
+    world.clock().scale = 0.5f;
+    services.adPresenter().show(AdFormat::Interstitial, 0, [](bool) {});
+    runFrames(1);  // the frame the ad comes up in
+    const double before = world.clock().time;
+
+    runFrames(30);
+    EXPECT_TRUE(services.adPresenter().isShowing());
+    EXPECT_EQ(world.clock().scale, 0.f);
+    EXPECT_DOUBLE_EQ(world.clock().time, before);
+
+    runFrames(40);  // closed after its second
+    EXPECT_FALSE(services.adPresenter().isShowing());
+    EXPECT_EQ(world.clock().scale, 0.5f);
+    EXPECT_GT(world.clock().time, before);
 }
 
 TEST_F(ServicesSystemTest, TheWindowLosingAndRegainingTheScreenReachesTheSocialSdk) {

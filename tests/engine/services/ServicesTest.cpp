@@ -14,6 +14,8 @@ protected:
     static Settings settings() {
         Settings s = Settings::load(UserPaths::contentDir() / "settings.json", {});
         s.localAdLoadDelaySeconds = 0.5;
+        s.localAdInterstitialFirstAfterSeconds = 0;  // every interstitial may show
+        s.localAdInterstitialGapSeconds = 0;
         s.localAdRewardedSeconds = 2.0;
         return s;
     }

@@ -211,6 +211,38 @@ TEST(ChapterTwoMatchstickScenes, TheAnswerLayoutIsJudgedSolvedAndTheShippedOneIs
     }
 }
 
+// Screen distance from a point to a stick's line (its collider's length).
+float lineDistance(const eng::Camera& camera, const eng::Transform& stick, eng::Vec2 p) {
+    const float half = stick.gameObject().getComponent<eng::BoxCollider2D>()->size().x / 2;
+    const eng::Vec3 a3 = camera.worldToScreenPoint(stick.position() - stick.rotation() * eng::Vec3{half, 0, 0});
+    const eng::Vec3 b3 = camera.worldToScreenPoint(stick.position() + stick.rotation() * eng::Vec3{half, 0, 0});
+    const eng::Vec2 a{a3.x, a3.y}, ab{b3.x - a3.x, b3.y - a3.y};
+    const float t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.f, 1.f);
+    const eng::Vec2 d{p.x - (a.x + ab.x * t), p.y - (a.y + ab.y * t)};
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+void expectTakenWithinReach(const MatchStickBehaviour& puzzle, const eng::Camera& camera, eng::Transform& stick) {
+    SCOPED_TRACE(stick.gameObject().name());
+    const eng::Vec3 centre = camera.worldToScreenPoint(stick.position());
+    EXPECT_EQ(puzzle.stickNear({centre.x, centre.y}), &stick.gameObject());
+    const eng::Vec3 along = stick.rotation() * eng::Vec3{1, 0, 0};
+    const eng::Vec3 across = stick.rotation() * eng::Vec3{0, 1, 0};
+    for (float a : {0.f, -40.f, 40.f})
+        for (float off : {-55.f, -30.f, 30.f, 55.f}) {
+            const eng::Vec2 p{centre.x + along.x * a + across.x * off, centre.y + along.y * a + across.y * off};
+            eng::GameObject* taken = puzzle.stickNear(p);
+            ASSERT_NE(taken, nullptr) << a << " along, " << off << " across";
+            EXPECT_LE(lineDistance(camera, taken->transform(), p), lineDistance(camera, stick, p) + 0.5f)
+                << taken->name() << " taken at " << a << " along, " << off << " across";
+        }
+}
+
+// Sticks are world objects on stick places. A press within a finger's reach (55 pixels)
+// of a stick's line, beside its middle or towards its ends, on either side, always takes
+// a stick, and never one whose line lies farther than this stick's: no zone steals a
+// nearer stick's presses. A press on a stick's middle takes that stick; far from every
+// stick nothing is taken.
 TEST(ChapterTwoMatchstickScenes, SticksAreWorldObjectsThePointerCanPickAndDrop) {
     for (int label : kMatchstickLabels) {
         SCOPED_TRACE("level " + std::to_string(label));
@@ -224,7 +256,9 @@ TEST(ChapterTwoMatchstickScenes, SticksAreWorldObjectsThePointerCanPickAndDrop) 
             EXPECT_NE(stick->gameObject().getComponent<eng::BoxCollider2D>(), nullptr) << stick->gameObject().name();
             EXPECT_FLOAT_EQ(stick->position().z, 0);
             EXPECT_TRUE(onAnyOf(stick, l.puzzle->Parent->transform().children())) << "it lies on a stick place";
+            expectTakenWithinReach(*l.puzzle, *camera, *stick);
         }
+        EXPECT_EQ(l.puzzle->stickNear({1060, 1900}), nullptr);
         for (eng::Transform* m : l.answer) EXPECT_TRUE(onAnyOf(m, l.puzzle->Parent->transform().children()));
         // Half a segment or so: a finger's width on the phone, and less than the gap of
         // the equals sign, whose two places must stay apart.

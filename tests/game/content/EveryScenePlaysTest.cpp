@@ -2,7 +2,7 @@
 #include "engine/core/UserPaths.h"
 #include "engine/data/SceneList.h"
 #include "engine/data/SceneLoader.h"
-#include "tests/game/support/ServicedRun.h"
+#include "tests/game/content/ShippedScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +12,12 @@
 namespace game {
 namespace {
 
-// The shipped settings, with ads that nobody has to close.
-eng::Settings offlineSettings() {
-    eng::Settings s = eng::Settings::load(eng::UserPaths::contentDir() / "settings.json", {});
-    s.localAdPresenter = "headless";
-    s.analyticsEnabled = false;
-    return s;
-}
-
 // Every scene the game ships loads from its files and plays its first frames without an
 // error: a scene or template that is broken, or a reference that finds nothing, shows here.
 TEST(EveryScene, LoadsAndPlaysItsFirstFramesWithoutAnError) {
-    testing::ServicedRun run(offlineSettings());
-    const auto content = eng::UserPaths::contentDir();
-    eng::SceneLoader::setTemplateDir(content / "templates");
-    const eng::SceneList list = eng::SceneList::load(content / "scenes" / "build.json");
-    run.world.setSceneList(list);
+    testing::ShippedScenes shipped;
+    testing::ServicedRun& run = shipped.run;
+    const eng::SceneList& list = shipped.list;
     std::vector<std::string> errors;
     eng::ScopedLogSink sink([&](eng::LogLevel level, std::string_view line) {
         if (level == eng::LogLevel::Error) errors.emplace_back(line);
@@ -40,7 +30,6 @@ TEST(EveryScene, LoadsAndPlaysItsFirstFramesWithoutAnError) {
         run.frames(3);
         EXPECT_TRUE(errors.empty()) << name << ": " << (errors.empty() ? "" : errors.front());
     }
-    eng::SceneLoader::setTemplateDir({});
 }
 
 } // namespace

@@ -43,7 +43,8 @@ public:
         "Chapter1T4,How many?,,,Combien ?,,,,,,,,,\n"
         "Chapter1T5,Tap the answer.,,,Touchez la réponse.,,,,,,,,,\n"
         "Chapter1T56,Which one?,,,Lequel ?,,,,,,,,,\n"
-        "LevelH1,Look up.,,,Regardez en haut.,,,,,,,,,\n";
+        "LevelH1,Look up.,,,Regardez en haut.,,,,,,,,,\n"
+        "UiWinDefault,Well done!,,,Bravo !,,,,,,,,,\n";
 
     ChapterOneScene() : run_(settings(), kTexts) {
         eng::WallClock::instance().set({2026, 3, 5, 10, 0, 0});

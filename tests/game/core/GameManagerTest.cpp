@@ -160,6 +160,25 @@ TEST(TimeOut, DoNothingOnTimeOutRunsOnlyTheLevelsOwnTimeOut) {
     EXPECT_EQ(HeartsSystem::HeartsLeft(), 5);
 }
 
+// The countdown holds while a panel that blocks play is up, and goes on once it closes.
+TEST(TimeOut, TheCountdownHoldsBehindAPanelThatBlocksPlay) {
+    ChapterOneScene scene;
+    scene.levels[0]->timeAllowed = 2;
+    scene.timer->holdWhileShown = {scene.hud->hintAdPanel, scene.hearts->ShowAdButton};
+    scene.start(0);
+    for (const eng::Ref<eng::GameObject>& panel : scene.timer->holdWhileShown) {
+        panel->setActive(true);
+        scene.seconds(3);
+        EXPECT_TRUE(scene.timer->run);
+        EXPECT_FALSE(scene.shown(scene.hud->failPanel));
+        EXPECT_EQ(HeartsSystem::HeartsLeft(), 5);
+        panel->setActive(false);
+    }
+    scene.seconds(2.1f);
+    EXPECT_TRUE(scene.shown(scene.hud->failPanel));
+    EXPECT_EQ(HeartsSystem::HeartsLeft(), 4);
+}
+
 class HintButton : public ::testing::Test {
 protected:
     void press(int hintsLeft) {
@@ -208,6 +227,30 @@ TEST_F(HintButton, NoHintWithAVideoReadyOffersTheVideo) {
     EXPECT_TRUE(scene.shown(scene.hud->hintAdPanel));
     EXPECT_TRUE(AdLaunchScript::Instance->hintpanelopened);
     EXPECT_EQ(HintSystem::HintsLeft(), 0);
+}
+
+// After the reward the panel no longer says there are no hints; opened again it does.
+TEST_F(HintButton, TheRewardReplacesTheNoHintsOfferUntilThePanelOpensAgain) {
+    scene.makeRewardedVideoReady();
+    auto label = [&](const char* name) {
+        auto* text = scene.world.createObject(name, &scene.hud->hintAdPanel->transform(), true)->addComponent<eng::Text>();
+        return eng::Ref<eng::Text>(text);
+    };
+    scene.hud->noHintText = label("Title");
+    scene.hud->noHintAdText = label("Message");
+    press(0);
+    scene.hud->ShowHintAdText(2);
+    EXPECT_EQ(HintSystem::HintsLeft(), 3);
+    EXPECT_EQ(scene.hud->hintAdText->text, "Well Done\nYou got 3 hints.");
+    EXPECT_FALSE(scene.hud->noHintText->gameObject().activeSelf());
+    EXPECT_FALSE(scene.hud->noHintAdText->gameObject().activeSelf());
+
+    scene.hud->hintAdPanel->setActive(false);
+    for (int i = 0; i < 3; ++i) scene.manager->OnShowHint();
+    press(0);
+    EXPECT_TRUE(scene.shown(scene.hud->hintAdPanel));
+    EXPECT_TRUE(scene.hud->noHintText->gameObject().activeSelf());
+    EXPECT_EQ(scene.hud->hintAdText->text, "");
 }
 
 } // namespace

@@ -60,6 +60,19 @@ TEST_F(LevelTries, LastHeartWithNoVideoRefillsAtOnceAndTheLevelGoesOn) {
     EXPECT_EQ(HeartsSystem::HeartsLeft(), 5);
     EXPECT_EQ(scene.playedLevel().triesRemaining(), 5);
     EXPECT_FALSE(scene.shown(scene.hearts->ShowAdButton));
+    // The HUD shows the refilled stock: five hearts, none of them fading as lost.
+    scene.frames(30);
+    EXPECT_EQ(scene.heartsShown(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(scene.failTween(i).isPlaying()) << i;
+    EXPECT_EQ(scene.hud->hearts[0]->transform().children().front()->localPosition(), (eng::Vec3{0, 0, 0}));
+}
+
+TEST_F(LevelTries, LevelStartedWithNoHeartStoresNoNegativeCount) {
+    scene.makeRewardedVideoReady();
+    startWithHearts(0);
+    scene.manager->LevelTimedOut();
+    EXPECT_EQ(eng::Preferences::getInt("HeartsCount", -9), 0);
+    EXPECT_EQ(eng::Preferences::getInt("overrideHearts", -9), 0);
 }
 
 struct OverrideCase {
@@ -81,15 +94,25 @@ TEST_P(HeartOverride, FailStoresOneHeartFewerThanTheLevelStartedWith) {
 INSTANTIATE_TEST_SUITE_P(Table, HeartOverride,
                          ::testing::Values(OverrideCase{3, 1, 2}, OverrideCase{5, 1, 4}, OverrideCase{1, 0, 0}));
 
-TEST(HeartOverride, NextStartShowsTheStoredCountOnceAndClearsTheOverride) {
+// The HUD shows the stock the level plays with, whatever count an earlier level stored.
+struct StoredCountCase {
+    int storedCount, stock;
+};
+
+class HeartOverrideAtStart : public ::testing::TestWithParam<StoredCountCase> {};
+
+TEST_P(HeartOverrideAtStart, NextStartClearsTheOverrideAndShowsTheStock) {
     ChapterOneScene scene;
     eng::Preferences::setInt("overrideHearts", 1);
-    eng::Preferences::setInt("HeartsCount", 2);
-    HeartsSystem::setHeartsLeft(3);
+    eng::Preferences::setInt("HeartsCount", GetParam().storedCount);
+    HeartsSystem::setHeartsLeft(GetParam().stock);
     scene.start(0);
-    EXPECT_EQ(scene.heartsShown(), 2);
+    EXPECT_EQ(scene.heartsShown(), GetParam().stock);
     EXPECT_EQ(eng::Preferences::getInt("overrideHearts", -9), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, HeartOverrideAtStart,
+                         ::testing::Values(StoredCountCase{2, 3}, StoredCountCase{4, 5}, StoredCountCase{-1, 5}));
 
 // A drag puzzle of one piece and one place: solved once the place holds the piece.
 class MoveCounting : public ::testing::Test {
@@ -228,6 +251,22 @@ INSTANTIATE_TEST_SUITE_P(
         WinTextCase{"praise in Russian", false, "", nullptr, eng::Language::Russian, nullptr},
         WinTextCase{"French keeps the scene text", false, "", nullptr, eng::Language::French, "scene win text"},
         WinTextCase{"Korean keeps the scene text", false, "", nullptr, eng::Language::Korean, "scene win text"}));
+
+// The win panel never shows an empty space: a scene label left empty gets our own
+// praise in the player's language (English outside the thirteen).
+TEST(WinTextFallback, AnEmptySceneLabelGetsOurOwnPraise) {
+    struct Case {
+        eng::Language language;
+        const char* expected;
+    };
+    for (const Case& c : {Case{eng::Language::French, "Bravo !"}, Case{eng::Language::Korean, "Well done!"}}) {
+        ChapterOneScene scene;
+        scene.services().systemLanguage().set(c.language);
+        scene.hud->winText->text.clear();
+        scene.start(53);
+        EXPECT_EQ(scene.hud->winText->text, c.expected);
+    }
+}
 
 } // namespace
 } // namespace game::testing

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelNumberLabel,
                          ::testing::Values(LevelLabelCase{eng::Language::English, 0, "Level01"},
                                            LevelLabelCase{eng::Language::English, 99, "Level100"},
                                            LevelLabelCase{eng::Language::German, 0, "Niveau01"},
-                                           LevelLabelCase{eng::Language::Korean, 3, "scene level text"}));
+                                           LevelLabelCase{eng::Language::Korean, 3, "04"}));
 
 TEST(PanelTitles, FollowTheSystemLanguage) {
     ChapterOneScene scene;

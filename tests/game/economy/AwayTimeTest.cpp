@@ -52,6 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         AwayCase{"5-24-0", at(2026, 3, 5, 10, 0), std::nullopt},
         AwayCase{"5--1-0", at(2026, 3, 5, 10, 0), std::nullopt}));
 
+TEST(AwayTime, SecondsAreWrittenInTheirShortestForm) {
+    EXPECT_EQ(AwayTime::seconds(300), "300");
+    EXPECT_EQ(AwayTime::seconds(90.5), "90.5");
+    EXPECT_EQ(AwayTime::seconds(0), "0");
+    EXPECT_EQ(AwayTime::seconds(-60), "-60");
+}
+
 TEST(AwayTime, CountdownShowsMinutesAndSecondsWithTwoDigits) {
     EXPECT_EQ(AwayTime::countdown(1200.f), "20 : 00");
     EXPECT_EQ(AwayTime::countdown(1199.f), "19 : 59");

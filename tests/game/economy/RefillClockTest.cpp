@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace game::testing {
 namespace {
 
@@ -73,7 +75,27 @@ INSTANTIATE_TEST_SUITE_P(
         RefillCase{"clock set back to an earlier day: read as a month away", Allowance::Hints, 600, "20-10-0",
                    on(3, 5, 10, 0), true, 0},
         RefillCase{"hearts: unreadable moment", Allowance::Hearts, 600, "yesterday", on(3, 5, 10, 0), true, 0},
-        RefillCase{"hints: no moment", Allowance::Hints, 600, "", on(3, 5, 10, 0), true, 0}));
+        RefillCase{"hints: no moment", Allowance::Hints, 600, "", on(3, 5, 10, 0), true, 0},
+        RefillCase{"hearts: left before the first store, back 5 minutes later", Allowance::Hearts, 0, "5-10-0",
+                   on(3, 5, 10, 5), false, 300},
+        RefillCase{"hearts: left before the first store, back 45 minutes later", Allowance::Hearts, 0, "5-10-0",
+                   on(3, 5, 10, 45), true, 0},
+        RefillCase{"hints: left before the first store, back 3 minutes later", Allowance::Hints, 0, "3-14-30",
+                   on(3, 3, 14, 33), false, 180}));
+
+TEST(HeartsRefill, TheLogGivesTheTimeAwayInItsShortestForm) {
+    ChapterOneScene scene;
+    scene.makeRewardedVideoReady();
+    std::vector<std::string> lines;
+    const int sink = eng::Log::addSink([&](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    HeartsSystem::setHeartsLeft(0);
+    HeartsSystem::setWaitedTime(600);
+    HeartsSystem::setTimeRecorded("5-10-0");
+    eng::WallClock::instance().set(on(3, 5, 10, 5));
+    scene.start(0);
+    eng::Log::removeSink(sink);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "off time added = 300"), lines.end());
+}
 
 TEST(HeartsRefill, ExactlyTheRefillTimeAwayResumesThenEndsOnTheFirstFrame) {
     ChapterOneScene scene;
@@ -123,6 +145,24 @@ TEST(HeartsRefill, FullStockComesBackIconByIcon) {
     EXPECT_FALSE(scene.hearts->hearts[3]->activeSelf());
     scene.seconds(0.5f);
     EXPECT_TRUE(scene.hearts->hearts[0]->activeSelf());
+}
+
+TEST(HeartsRefill, PanelIconsLightTheStockOnly) {
+    ChapterOneScene scene;
+    scene.makeRewardedVideoReady();  // the empty stock waits for the video or the clock
+    HeartsSystem::setHeartsLeft(3);
+    scene.start(0);
+    scene.seconds(0.5f);
+    auto lit = [&] {
+        int count = 0;
+        for (auto& icon : scene.hearts->hearts) count += icon->activeSelf();
+        return count;
+    };
+    EXPECT_EQ(lit(), 3);
+    for (int i = 0; i < 3; ++i) scene.playedLevel().LoseTry();
+    EXPECT_EQ(HeartsSystem::HeartsLeft(), 0);
+    EXPECT_TRUE(scene.shown(scene.hearts->ShowAdButton));
+    EXPECT_EQ(lit(), 0);
 }
 
 TEST(HeartsRefill, StockNeverGoesBelowZero) {

@@ -13,6 +13,7 @@
 #include "game/levels/chapter2/KeypadLogic.h"
 #include "game/toolkit/MatchStickBehaviour.h"
 #include "game/localisation/Hints.h"
+#include "game/flow/FrameSignals.h"
 #include "tests/game/flow/FrameStage.h"
 
 #include <gtest/gtest.h>
@@ -119,11 +120,16 @@ TEST(ChapterTwoFrame, TheOutOfHealthPanelsButtonsLeaveTheScene) {
     stage->frames(1);
     ASSERT_TRUE(stage->frame()->over->activeSelf());
 
-    press(*stage, "over/Card/AddHealth");
+    // No button gives a heart for free: only the video does.
+    EXPECT_EQ(stage->frame()->transform().find("over/Card/AddHealth"), nullptr);
+    stage->health().RefillAndSave();
+    press(*stage, "over/Card/Retry");
     stage->frames(2);
-    EXPECT_EQ(stage->health().Health, 1);
+    EXPECT_EQ(stage->health().Health, 5);
     EXPECT_EQ(stage->world.activeSceneName(), "20");
     EXPECT_FALSE(stage->frame()->over->activeSelf()) << "the level was loaded again";
+
+    stage->health().ChangeHealth(-4);
 
     stage->health().ChangeHealth(-1);
     stage->frames(1);
@@ -133,6 +139,70 @@ TEST(ChapterTwoFrame, TheOutOfHealthPanelsButtonsLeaveTheScene) {
     press(*stage, "over/Card/Home");
     stage->seconds(1.1f);
     EXPECT_EQ(stage->world.activeSceneName(), "MainMenu");
+}
+
+std::vector<bool> starsShown(const BackgroundBehaviour& frame) {
+    std::vector<bool> shown;
+    for (auto& star : frame.stars) shown.push_back(star->activeSelf());
+    return shown;
+}
+
+// The overlay says what the try cost: a lost heart only when one was lost.
+TEST(ChapterTwoFrame, TheOverlayShowsALostHeartOnlyWhenOneWasLost) {
+    auto stage = FrameStage::content();
+    stage->enter("5", 2);
+    BackgroundBehaviour& frame = *stage->frame();
+    frame.ShowOutOfMoves();
+    stage->frames(1);
+    EXPECT_TRUE(frame.LevelChangeImage->activeSelf());
+    EXPECT_TRUE(frame.outOfMoves->activeSelf());
+    EXPECT_FALSE(frame.lostHeart->activeSelf());
+    EXPECT_EQ(stage->health().Health, 5);
+
+    stage->enter("7", 2);
+    FrameSignals::failure();
+    stage->frames(1);
+    EXPECT_TRUE(stage->frame()->lostHeart->activeSelf());
+    EXPECT_FALSE(stage->frame()->outOfMoves->activeSelf());
+}
+
+// Three stars for a level solved without a lost heart, one fewer for each heart lost in
+// it since it was last solved, never fewer than one.
+TEST(ChapterTwoFrame, TheStarsCountTheHeartsLostInTheLevel) {
+    struct Case {
+        int lost;
+        std::vector<bool> stars;
+    };
+    const Case cases[] = {{0, {true, true, true}}, {1, {true, true, false}}, {3, {true, false, false}}};
+    auto stage = FrameStage::content();
+    for (const Case& c : cases) {
+        stage->enter("7", 2);
+        stage->health().RefillAndSave();
+        for (int i = 0; i < c.lost; ++i) {
+            FrameSignals::failure();
+            stage->enter("7", 2);  // retry: a fresh copy of the level
+        }
+        FrameSignals::success();
+        stage->frames(1);
+        EXPECT_EQ(starsShown(*stage->frame()), c.stars) << c.lost << " lost";
+    }
+    EXPECT_EQ(stage->health().heartsLostAt(7), 0) << "a solved level starts its count again";
+}
+
+// The out-of-health panel's heart is broken at 0 and whole once the video filled it.
+TEST(ChapterTwoFrame, TheOutOfHealthHeartFollowsTheHealth) {
+    auto stage = FrameStage::content();
+    stage->enter("20", 2);
+    stage->health().ChangeHealth(-5);
+    stage->frames(1);
+    BackgroundBehaviour& frame = *stage->frame();
+    EXPECT_TRUE(frame.overBroken->activeSelf());
+    EXPECT_FALSE(frame.overWhole->activeSelf());
+    stage->health().RefillAndSave();
+    stage->frames(1);
+    EXPECT_FALSE(frame.overBroken->activeSelf());
+    EXPECT_TRUE(frame.overWhole->activeSelf());
+    for (auto& heart : frame.HealthToggle) EXPECT_TRUE(heart->isOn()) << "the bar shows the refilled health";
 }
 
 TEST(ChapterTwoFrame, SwitchedOffOutsideTheLevelsItDrawsNothingAndTakesNoTouch) {

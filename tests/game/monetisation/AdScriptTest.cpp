@@ -34,6 +34,36 @@ TEST_F(LevelClearInterstitial, TwoWinsWhileItLoadsShowOneWhenItHasLoaded) {
 
     AdScript::isGameOver = true;
     stage.frames(1);
+    EXPECT_EQ(stage.viewer().adsShown(), 1) << "the win stays in sight a second first";
+    stage.seconds(1.05f);
+    EXPECT_EQ(stage.viewer().adsShown(), 2);
+}
+
+// The ad network's frequency cap: no interstitial in the first minute of the run, then
+// at most one every two minutes; a due one waits until the cap lets one load.
+TEST(LevelClearInterstitialCap, TheNetworksCapHoldsInterstitialsBack) {
+    eng::Settings settings = AdWorld::settings();
+    settings.localAdInterstitialFirstAfterSeconds = 60;
+    settings.localAdInterstitialGapSeconds = 120;
+    AdWorld stage(settings);
+    stage.network().setLoadDelay(1);
+    AdScript* ads = stage.create<AdScript>("AdScript");
+    AdScript::isGameOver = true;  // a win at once
+    stage.seconds(10);
+    EXPECT_EQ(stage.viewer().adsShown(), 0) << "the first minute has none";
+
+    stage.seconds(55);
+    ads->RequestInterstitial();  // the next level asks again
+    stage.seconds(1.5f);
+    EXPECT_EQ(stage.viewer().adsShown(), 1);
+
+    AdScript::isGameOver = true;
+    stage.seconds(60);
+    EXPECT_EQ(stage.viewer().adsShown(), 1) << "two minutes between two";
+    ads->RequestInterstitial();
+    stage.seconds(65);
+    ads->RequestInterstitial();
+    stage.seconds(1.5f);
     EXPECT_EQ(stage.viewer().adsShown(), 2);
 }
 

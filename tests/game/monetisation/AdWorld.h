@@ -31,8 +31,8 @@ class AdWorld {
 public:
     static constexpr float kFrame = 1.f / 60.f;
 
-    AdWorld()
-        : run_(settings()),
+    explicit AdWorld(const eng::Settings& settings = AdWorld::settings())
+        : run_(settings),
           sink_([this](eng::LogLevel level, std::string_view line) { log.push_back({level, std::string(line)}); }) {}
 
     void frames(int n) { run_.frames(n); }
@@ -72,7 +72,7 @@ public:
     eng::World& world = run_.world;
     std::vector<std::pair<eng::LogLevel, std::string>> log;
 
-private:
+    // Without a frequency cap: every interstitial may show.
     static eng::Settings settings() {
         eng::Settings s;
         s.adsAppId = "test-app";
@@ -85,9 +85,12 @@ private:
         s.localAdRewardedSeconds = 1;
         s.localAdPresenter = "headless";
         s.analyticsEnabled = false;
+        s.localAdInterstitialFirstAfterSeconds = 0;
+        s.localAdInterstitialGapSeconds = 0;
         return s;
     }
 
+private:
     eng::ScopedLogSink sink_;
 };
 

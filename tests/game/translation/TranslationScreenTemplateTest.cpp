@@ -59,8 +59,10 @@ TEST_F(TranslationScreenTemplate, WithoutAServerTheStatusLineSaysSoAndTheScreenS
     useServices("", "");
     systemLanguageIs(eng::Language::Spanish);
     typeAndTranslate("Hello");
-    ASSERT_TRUE(framesUntil([&] { return at<eng::Text>("Status")->text != "Translating..."; }));
-    EXPECT_EQ(at<eng::Text>("Status")->text, kNoServerMessage);
+    // The status line speaks the player's language too.
+    ASSERT_TRUE(framesUntil([&] { return at<eng::Text>("Status")->text != "Traduciendo..."; }));
+    EXPECT_EQ(at<eng::Text>("Status")->text,
+              "No hay ningún servidor de traducción. Añade translation.endpoint a tu settings.json.");
     EXPECT_EQ(at<eng::Text>("Result")->text, "");
     EXPECT_EQ(log.countContaining(LogLevel::Error, "no translation endpoint"), 1);
     at<eng::Button>("Close")->Press();
