@@ -77,6 +77,27 @@ PreferenceStore::PreferenceStore(SqliteDatabase db, std::filesystem::path file)
       deleteAll_(db_.handle(), kDeleteAll) {
     if (!select_.valid() || !upsert_.valid() || !delete_.valid())
         Log::error("Preference store: cannot prepare its statements: " + db_.errorMessage());
+    if (!file_.empty()) waitingSince_ = Clock::now();
+}
+
+void PreferenceStore::checkpoint() {
+    if (!waitingSince_) return;
+    int code = db_.checkpoint();
+    if (code == SQLITE_OK) {
+        waitingSince_.reset();
+        lastCheckpointError_.clear();
+        return;
+    }
+    // Tried again at the next chance; the writes stay safe in the log meanwhile.
+    std::string message = "Preference store: cannot fold the write-ahead log into " + file_.string() + ": "
+                          + db_.errorMessage();
+    if (message != lastCheckpointError_) Log::error(message);
+    lastCheckpointError_ = message;
+    waitingSince_ = Clock::now();
+}
+
+void PreferenceStore::checkpointIfDue(Clock::time_point now) {
+    if (waitingSince_ && now - *waitingSince_ >= kCheckpointDelay) checkpoint();
 }
 
 PreferenceStore::~PreferenceStore() = default;
@@ -169,6 +190,7 @@ void PreferenceStore::runWrite(SqliteStatement& statement, const PrefChange& cha
         Log::error(lastError_);
         return;
     }
+    if (!file_.empty() && !waitingSince_) waitingSince_ = Clock::now();
     notify(change);
 }
 

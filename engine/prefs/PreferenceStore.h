@@ -3,10 +3,12 @@
 #include "engine/prefs/SqliteDatabase.h"
 #include "engine/prefs/SqliteStatement.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,8 @@
 namespace eng {
 
 // The player's preferences: 32-bit integers, floats and texts by key, kept in a SQLite file.
-// Reads and writes go straight to the file; every write is on disk before it returns. A key
+// Reads and writes go straight to the file; every write is on disk (in the file's write-ahead
+// log) before it returns, and reaches the file itself at the next checkpoint. A key
 // has one type, the one it was last set with; reading it as another type gives the default.
 // Failures are written to the log and never thrown. Used from the main thread only.
 class PreferenceStore {
@@ -43,6 +46,17 @@ public:
     void deleteAll();
     // Every stored key, in byte order.
     std::vector<std::string> keys() const;
+
+    // The oldest write not yet in the file itself waits at most this long for a checkpoint.
+    static constexpr std::chrono::seconds kCheckpointDelay{2};
+    using Clock = std::chrono::steady_clock;
+
+    // Folds the write-ahead log into the file and empties it, so that a lost or damaged log
+    // costs nothing written so far. Cheap when nothing was written since the last one.
+    void checkpoint();
+    // Checkpoints when a write has waited kCheckpointDelay for it.
+    void checkpointIfDue(Clock::time_point now);
+    bool hasWritesToCheckpoint() const { return waitingSince_.has_value(); }
 
     // Listeners hear of every write that reached the store, after it did.
     int addWriteListener(WriteListener listener);
@@ -74,6 +88,10 @@ private:
     SqliteStatement delete_;
     SqliteStatement deleteAll_;
     mutable std::string lastError_;
+    // When the oldest write not yet checkpointed was made; a store that opened an existing
+    // file counts the log it may have found.
+    std::optional<Clock::time_point> waitingSince_;
+    std::string lastCheckpointError_;
     std::map<int, WriteListener> listeners_;
     int nextListenerId_ = 1;
 };

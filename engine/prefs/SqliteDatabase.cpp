@@ -59,6 +59,11 @@ void SqliteDatabase::setCheckpointOnClose(bool checkpoint) {
         sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
 }
 
+int SqliteDatabase::checkpoint() {
+    if (!handle_) return SQLITE_MISUSE;
+    return sqlite3_wal_checkpoint_v2(handle_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
 int SqliteDatabase::execute(std::string_view sql) {
     SqliteStatement statement(handle_, sql);
     if (!statement.valid()) return errorCode();

@@ -35,6 +35,8 @@ public:
     // Whether closing the last connection folds the write-ahead log into the file and
     // deletes the log (SQLite's default).
     void setCheckpointOnClose(bool checkpoint);
+    // Folds the write-ahead log into the file and empties the log; the SQLite result code.
+    int checkpoint();
     // Runs a fixed statement that takes no parameters; returns the SQLite result code.
     int execute(std::string_view sql);
     // One statement on this connection; invalid (and errorMessage() says why) on failure.
