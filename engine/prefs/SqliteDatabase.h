@@ -19,6 +19,11 @@ public:
     // Opens an existing file for reading only; never creates or changes it.
     static SqliteDatabase openReadOnly(const std::filesystem::path& file);
     static SqliteDatabase openInMemory();
+    // Opens an existing file that nothing may change, not even its log: the file alone is
+    // read, as it is. For a file in a folder that cannot be written.
+    static SqliteDatabase openImmutable(const std::filesystem::path& file);
+    // A database in memory holding a copy of everything in this one; closed on failure.
+    SqliteDatabase copyToMemory() const;
 
     ~SqliteDatabase();
     SqliteDatabase(SqliteDatabase&& other) noexcept;

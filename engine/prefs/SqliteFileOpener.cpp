@@ -81,7 +81,17 @@ SqliteFileOpener::Opened SqliteFileOpener::openReadOnly(const fs::path& file) co
     SqliteDatabase db = SqliteDatabase::openReadOnly(file);
     if (!db.isOpen()) return {{}, "cannot open it: " + db.errorMessage()};
     db.setBusyTimeout(kBusyTimeoutMs);
-    switch (schema_.inspect(db)) {
+    SqliteSchema::State state = schema_.inspect(db);
+    // A file kept with a write-ahead log needs its index beside it; where the folder takes
+    // no new file, the file is read on its own.
+    if (state == SqliteSchema::State::Unreadable) {
+        SqliteDatabase alone = SqliteDatabase::openImmutable(file);
+        if (alone.isOpen() && schema_.inspect(alone) != SqliteSchema::State::Unreadable) {
+            db = std::move(alone);
+            state = schema_.inspect(db);
+        }
+    }
+    switch (state) {
     case SqliteSchema::State::Unreadable: return {{}, "cannot read its tables: " + db.errorMessage()};
     case SqliteSchema::State::Foreign: return {{}, "its tables are not a " + lowerFirst(kind_) + "'s"};
     case SqliteSchema::State::Empty: return {std::move(db), {}, true};
