@@ -84,6 +84,7 @@ private:
     int runLoop();
     void createSystems();
     bool openStore();
+    void reportFrameFailure(const std::string& what);
 
     AppConfig config_;
     LaunchOptions options_;
@@ -92,6 +93,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     ScreenCapture* capture_ = nullptr;
     bool quitRequested_ = false;
+    std::string lastFrameFailure_;
 };
 
 } // namespace eng

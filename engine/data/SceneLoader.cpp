@@ -1,5 +1,6 @@
 #include "engine/data/SceneLoader.h"
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserPaths.h"
 #include "engine/core/World.h"
@@ -50,10 +51,11 @@ void SceneLoader::setTemplateDir(const std::filesystem::path& dir) { templateDir
 
 std::vector<GameObject*> SceneLoader::buildScene(World& world, const std::filesystem::path& file) {
     std::string name = file.string();
-    std::ifstream in(file);
-    if (!in) throw SceneError(name, "", "", "cannot open the scene file");
+    std::string problem;
     // Parsing from memory is several times faster than from the stream.
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto read = FileText::read(file, problem);
+    if (!read) throw SceneError(name, "", "", "cannot open the scene file: " + problem);
+    std::string text = std::move(*read);
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);

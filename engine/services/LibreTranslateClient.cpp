@@ -147,7 +147,7 @@ void LibreTranslateClient::request(const std::optional<std::string>& source, con
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return failAtOnce("translation: the client is shutting down", finish);
-        jobs_.push_back({body.dump(), std::move(finish)});
+        jobs_.push_back({body.dump(-1, ' ', false, Json::error_handler_t::replace), std::move(finish)});
         if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
     }
     wake_.notify_one();

@@ -1,0 +1,71 @@
+// The game's command line and files given to it that cannot be used: each is refused with
+// exit code 2 and a line that says what is wrong, never an abort.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int exitCode = -1;
+    std::string errors;
+};
+
+class BadLaunch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "bad-launch-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    GameRun game(const std::string& arguments, const std::string& environment = "") {
+        fs::path errors = folder / "stderr.txt";
+        std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " '" + GAME_BINARY + "' "
+                              + arguments + " 2> '" + errors.string() + "' > /dev/null";
+        int status = std::system(command.c_str());
+        std::ifstream in(errors);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+    }
+    std::string profile() const { return " --headless --profile '" + (folder / "profile").string() + "' "; }
+
+    fs::path folder;
+};
+
+TEST_F(BadLaunch, AScriptPathThatIsAFolder) {
+    fs::create_directories(folder / "script.txt");
+    GameRun run = game(profile() + "--script '" + (folder / "script.txt").string() + "'");
+    EXPECT_EQ(2, run.exitCode) << run.errors;
+    EXPECT_NE(std::string::npos, run.errors.find("it is a folder")) << run.errors;
+}
+
+// A content folder of links to the real one, but with a folder where the main menu's scene
+// file should be.
+TEST_F(BadLaunch, ASceneFileThatIsAFolder) {
+    fs::path content = folder / "content";
+    fs::path real = GAME_DEFAULT_CONTENT_DIR;
+    fs::create_directories(content / "scenes");
+    for (auto& entry : fs::directory_iterator(real))
+        if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), content / entry.path().filename());
+    for (auto& entry : fs::directory_iterator(real / "scenes"))
+        if (entry.path().filename() != "MainMenu.json")
+            fs::create_symlink(entry.path(), content / "scenes" / entry.path().filename());
+    fs::create_directories(content / "scenes" / "MainMenu.json");
+
+    GameRun run = game(profile() + "--scene MainMenu --frames 2", "GAME_CONTENT_DIR='" + content.string() + "'");
+    EXPECT_EQ(2, run.exitCode) << run.errors;
+    EXPECT_NE(std::string::npos, run.errors.find("MainMenu.json")) << run.errors;
+}
+
+} // namespace
