@@ -70,6 +70,11 @@ int Application::run(const LaunchOptions& options) {
         }
         return config_.tool(options.tool);
     }
+    UserPaths::setApplicationName(config_.applicationId);
+    if (!options.profile.empty()) UserPaths::setProfileDir(options.profile);
+    for (auto& extension : extensions())
+        if (extension.beforeSetUp)
+            if (auto code = extension.beforeSetUp(options)) return *code;
     if (!setUp(options)) return 2;
     std::string first = options.scene;
     if (first.empty()) {

@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace eng {
 namespace {
@@ -84,7 +85,10 @@ GameObject* SceneLoader::instantiate(World& world, std::string_view templateName
     try {
         return instantiateOrThrow(world, templateName, parent);
     } catch (const SceneError& e) {
-        Log::error(std::string("cannot create from template '") + std::string(templateName) + "': " + e.what());
+        // A caller may try again every frame; the same fault is said once.
+        static std::set<std::string, std::less<>> reported;
+        std::string line = std::string("cannot create from template '") + std::string(templateName) + "': " + e.what();
+        if (reported.insert(line).second) Log::error(line);
         return nullptr;
     }
 }

@@ -111,6 +111,10 @@ SqliteFileOpener::Attempt SqliteFileOpener::tryFile(const fs::path& file) const 
     if (isNonRegularFile(file)) return damaged("it is not a regular file");
     std::error_code ignored;
     bool existed = fs::exists(file, ignored);
+    // Nothing to set aside in an empty file, but a player who had progress should learn why
+    // the game starts afresh.
+    if (existed && fs::is_regular_file(file, ignored) && fs::file_size(file, ignored) == 0)
+        Log::error(kind_ + " " + file.string() + " is an empty file (0 bytes); starting afresh in it");
     SqliteDatabase db = SqliteDatabase::openFile(file);
     if (db.isOpen()) return checkOpened(std::move(db));
     Attempt attempt = failure(db, "cannot open it");

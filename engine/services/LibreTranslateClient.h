@@ -69,6 +69,7 @@ private:
     std::string apiKey_;
     Options options_;
     bool keyAllowedOverUrl_ = false;
+    bool refusedPlainHttp_ = false;
     bool loopback_ = false;
 
     std::mutex mutex_;

@@ -69,3 +69,46 @@ TEST_F(BadLaunch, ASceneFileThatIsAFolder) {
 }
 
 } // namespace
+
+namespace {
+
+struct Refusal {
+    const char* what;
+    std::string arguments;  // after --headless --profile DIR; FOLDER stands for the test's folder
+    const char* says;
+};
+
+TEST_F(BadLaunch, CommandLinesThatCannotBeUsedAreRefused) {
+    std::ofstream(folder / "a-file") << "not a folder";
+    const Refusal cases[] = {
+        {"an empty profile name", "--profile '' --frames 1", "--profile needs a folder"},
+        {"a trace that cannot be written, no script", "--frames 1 --trace 'FOLDER/a-file/trace.jsonl'",
+         "cannot write the trace file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string arguments = c.arguments;
+        for (auto at = arguments.find("FOLDER"); at != std::string::npos; at = arguments.find("FOLDER"))
+            arguments.replace(at, 6, folder.string());
+        GameRun run = game(profile() + arguments);
+        EXPECT_EQ(2, run.exitCode) << run.errors;
+        EXPECT_NE(std::string::npos, run.errors.find(c.says)) << run.errors;
+    }
+    EXPECT_FALSE(fs::exists(folder / "a-file" / "trace.jsonl"));
+}
+
+TEST_F(BadLaunch, TheAnalyticsReportOnlyReads) {
+    game(profile() + "--analytics-report");
+    EXPECT_FALSE(fs::exists(folder / "profile" / "prefs.sqlite"));
+    EXPECT_FALSE(fs::exists(folder / "profile" / "analytics.sqlite"));
+}
+
+TEST_F(BadLaunch, HelpNamesTheContentFolderVariable) {
+    fs::path out = folder / "help.txt";
+    std::system(("'" + std::string(GAME_BINARY) + "' --help > '" + out.string() + "'").c_str());
+    std::ifstream in(out);
+    std::string help{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(std::string::npos, help.find("GAME_CONTENT_DIR"));
+}
+
+} // namespace

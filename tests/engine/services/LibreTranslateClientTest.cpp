@@ -163,6 +163,18 @@ TEST_F(LibreTranslateClientTest, KeyIsNeverSentOverPlainHttpToAnotherMachine) {
     EXPECT_EQ(log.countContaining(LogLevel::Error, "only over https"), 1);
 }
 
+// Free translations carry what the player typed: never in the clear to another machine.
+TEST_F(LibreTranslateClientTest, PlainHttpToAnotherMachineIsRefusedForEveryText) {
+    LibreTranslateClient client("http://translate.example", "");
+    EXPECT_EQ(log.countContaining(LogLevel::Error, "it is refused"), 1);
+    Answer<std::string> free;
+    client.translateFree(std::nullopt, "es", "Hello", free.receiver());
+    drainMainThreadQueue();
+    ASSERT_TRUE(free.arrived);
+    EXPECT_FALSE(free.value.has_value());
+    EXPECT_EQ(log.countContaining(LogLevel::Error, "only over https"), 1);
+}
+
 TEST_F(LibreTranslateClientTest, UnreachableServerIsAFailure) {
     std::string closedPort;
     {
