@@ -28,7 +28,7 @@ SceneList SceneList::load(const std::filesystem::path& listFile) {
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw SceneError(file, "", "", std::string("not valid JSON: ") + e.what());
     }
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())

@@ -60,7 +60,7 @@ std::vector<GameObject*> SceneLoader::buildScene(World& world, const std::filesy
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw SceneError(name, "", "", std::string("not valid JSON: ") + e.what());
     }
     if (text.find("\"template\"") != std::string::npos)

@@ -56,7 +56,7 @@ const nlohmann::json& TemplateCache::get(const std::filesystem::path& dir, const
     if (!text) throw SceneError(key, "", "", "no template '" + name + "'");
     try {
         return cache_[key] = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         cache_.erase(key);
         throw SceneError(key, "", "", std::string("not valid JSON: ") + e.what());
     }

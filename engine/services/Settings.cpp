@@ -147,6 +147,10 @@ public:
             // secret, so only the position is reported.
             error("is not valid JSON (" + positionOf(*text, e.byte) + "); the whole file is ignored");
             return;
+        } catch (const Json::exception&) {
+            // A number too large for a double, say.
+            error("holds a value that cannot be read; the whole file is ignored");
+            return;
         }
         if (!root.is_object()) {
             error("must hold a JSON object at its top; the whole file is ignored");

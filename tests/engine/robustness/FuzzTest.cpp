@@ -80,6 +80,23 @@ TEST(Fuzz, SceneFiles) {
     report("scene files", inputs, accepted);
 }
 
+// What longer runs (GAME_FUZZ_INPUTS) found, kept so it stays fixed: a number too large
+// for a double is no parse error to the JSON library, and escaped the readers.
+TEST(Fuzz, FindingsOfLongerRuns) {
+    TempFolder folder;
+    QuietLog quiet;
+    fs::path scene = folder / "scene.json";
+    std::ofstream(scene) << R"({"objects": [{"name": "A", "position": [1081e3080, 0, 0]}]})";
+    eng::World world;
+    EXPECT_THROW(eng::SceneLoader::buildScene(world, scene), eng::SceneError);
+
+    fs::path user = folder / "settings.json";
+    std::ofstream(user) << R"({"ads": {"localProvider": {"fillRate": 11e308}}})";
+    eng::Settings s;
+    EXPECT_NO_THROW(s = eng::Settings::load(eng::UserPaths::contentDir() / "settings.json", user));
+    EXPECT_EQ(1.0, s.localAdFillRate);
+}
+
 TEST(Fuzz, SettingsFile) {
     const fs::path defaults = eng::UserPaths::contentDir() / "settings.json";
     Mutator mutator(seedsFrom({defaults}), 1402);
