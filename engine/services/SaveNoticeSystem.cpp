@@ -36,10 +36,12 @@ void SaveNoticeSystem::build(World& world) {
     GameObject* root = Parts::overlayRoot(world, "SaveNotice", kSortingOrder);
     root_ = root;
     GameObject* box = Parts::child(*root, "Box");
-    Parts::place(*box, {0.5f, 0.5f}, {0, 240}, {980, 200});
+    // High on the screen, below the heads of the screens (the HUD, a level's question) and
+    // clear of the keypads and buttons lower down; it goes after a few seconds.
+    Parts::place(*box, {0.5f, 0.5f}, {0, 450}, {980, 240});
     Parts::roundedBox(*box, Parts::hex("#1f1a3d", 0.92f), 40)->raycastTarget = false;
     GameObject* label = Parts::child(*box, "Label");
-    Parts::place(*label, {0.5f, 0.5f}, {0, 0}, {900, 170});
+    Parts::place(*label, {0.5f, 0.5f}, {0, 0}, {900, 210});
     label_ = Parts::label(*label, "", 44, Color::white());
 }
 
