@@ -1,8 +1,8 @@
 // The game's command line and files given to it that cannot be used: each is refused with
 // exit code 2 and a line that says what is wrong, never an abort.
-#include <gtest/gtest.h>
+#include "tests/engine/core/GameProcess.h"
 
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,10 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string errors;
-};
+using engine_test::GameRun;
 
 class BadLaunch : public ::testing::Test {
 protected:
@@ -30,13 +27,7 @@ protected:
         fs::remove_all(folder, ignored);
     }
     GameRun game(const std::string& arguments, const std::string& environment = "") {
-        fs::path errors = folder / "stderr.txt";
-        std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " '" + GAME_BINARY + "' "
-                              + arguments + " 2> '" + errors.string() + "' > /dev/null";
-        int status = std::system(command.c_str());
-        std::ifstream in(errors);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+        return engine_test::runGame(arguments, folder / "stderr.txt", environment);
     }
     std::string profile() const { return " --headless --profile '" + (folder / "profile").string() + "' "; }
 

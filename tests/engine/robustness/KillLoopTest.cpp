@@ -3,6 +3,7 @@
 // integrity check and hold the last progress the game acknowledged; and with its
 // write-ahead log lost, still the progress acknowledged before the last scene load.
 #include "engine/prefs/PreferenceStore.h"
+#include "tests/engine/prefs/IntegrityCheck.h"
 #include "tests/engine/prefs/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -85,21 +86,6 @@ void readTrace(const fs::path& trace, Acknowledged& seen) {
     }
 }
 
-std::string integrityOf(const fs::path& file) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
-        result = sqlite3_step(statement) == SQLITE_ROW
-                     ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
-                     : sqlite3_errmsg(db);
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return result;
-}
-
 // Copies the store as the kill left it, with or without its log, and reads the progress.
 int progressInCopy(const fs::path& store, const fs::path& copyFolder, bool withLog) {
     fs::remove_all(copyFolder);
@@ -108,7 +94,7 @@ int progressInCopy(const fs::path& store, const fs::path& copyFolder, bool withL
     fs::copy_file(store, copy);
     fs::path log = fs::path(store.string() + "-wal");
     if (withLog && fs::exists(log)) fs::copy_file(log, fs::path(copy.string() + "-wal"));
-    EXPECT_EQ("ok", integrityOf(copy)) << (withLog ? "with" : "without") << " its log";
+    EXPECT_EQ("ok", prefs_test::integrityCheck(copy)) << (withLog ? "with" : "without") << " its log";
     auto opened = eng::PreferenceStore::open(copy);
     EXPECT_FALSE(opened->isInMemory());
     return opened->getInt(kKey, 0);
