@@ -10,13 +10,19 @@
 #include <iterator>
 
 namespace eng {
+namespace {
+
+// Far beyond any walkthrough; a script from a pipe or device stops here.
+constexpr std::uintmax_t kMaxScriptBytes = 64 * 1024 * 1024;
+
+} // namespace
 
 ScriptRunner::ScriptRunner(ScriptContext& context, std::ostream& errors, const CommandSet& commands)
     : context_(context), errors_(errors), commands_(commands) {}
 
 int ScriptRunner::runFile(const std::filesystem::path& file) {
     std::string problem;
-    auto source = FileText::read(file, problem);
+    auto source = FileText::read(file, problem, kMaxScriptBytes);
     if (!source) {
         errors_ << file.string() << ": cannot read the script: " << problem << "\n";
         Trace::record("script-end", {{"script", file.string()}, {"exit", kBadScript}});

@@ -19,11 +19,8 @@ std::optional<std::string> FileText::read(const std::filesystem::path& file, std
         problem = "it is a folder, not a file";
         return std::nullopt;
     }
-    if (!fs::is_regular_file(status)) {
-        problem = "it is not a regular file";
-        return std::nullopt;
-    }
-    std::uintmax_t size = fs::file_size(file, error);
+    // Pipes and devices (a shell's <(...), /dev/stdin) are read too, up to the limit.
+    std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(file, error) : 0;
     if (!error && size > maxBytes) {
         problem = "it is " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
         return std::nullopt;

@@ -7,9 +7,9 @@
 
 namespace eng {
 
-// Reads a whole file into memory without throwing. A path that is missing, a folder or
-// anything else but a regular file, a file larger than `maxBytes` or one that fails while
-// being read gives nothing, and `problem` says why ("it is a folder", ...).
+// Reads a whole file into memory without throwing. A path that is missing or a folder, a
+// file (or pipe) of more than `maxBytes` or one that fails while being read gives nothing,
+// and `problem` says why ("it is a folder", ...).
 class FileText {
 public:
     static constexpr std::uintmax_t kNoLimit = std::numeric_limits<std::uintmax_t>::max();
