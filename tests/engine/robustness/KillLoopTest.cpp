@@ -3,6 +3,7 @@
 // integrity check and hold the last progress the game acknowledged; and with its
 // write-ahead log lost, still the progress acknowledged before the last scene load.
 #include "engine/prefs/PreferenceStore.h"
+#include "tests/engine/prefs/CapturedLog.h"
 #include "tests/engine/prefs/IntegrityCheck.h"
 #include "tests/engine/prefs/TempFolder.h"
 
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -24,7 +26,12 @@ namespace {
 namespace fs = std::filesystem;
 using prefs_test::TempFolder;
 
-constexpr int kKills = 60;
+// Sixty in the suite; GAME_KILLS asks for more in a run of its own.
+int killCount() {
+    const char* asked = std::getenv("GAME_KILLS");
+    int count = asked ? std::atoi(asked) : 0;
+    return count > 0 ? count : 60;
+}
 constexpr const char* kKey = "KillLoopProgress";
 // A kill comes once the trace holds a random number of progress lines (0: during start-up),
 // a random few hundred microseconds later, so it lands in the middle of anything.
@@ -95,8 +102,11 @@ int progressInCopy(const fs::path& store, const fs::path& copyFolder, bool withL
     fs::path log = fs::path(store.string() + "-wal");
     if (withLog && fs::exists(log)) fs::copy_file(log, fs::path(copy.string() + "-wal"));
     EXPECT_EQ("ok", prefs_test::integrityCheck(copy)) << (withLog ? "with" : "without") << " its log";
+    prefs_test::CapturedLog lines;
     auto opened = eng::PreferenceStore::open(copy);
     EXPECT_FALSE(opened->isInMemory());
+    // Nothing a kill leaves is damage: no file or log is set aside.
+    EXPECT_TRUE(lines.errors().empty()) << lines.errors().front();
     return opened->getInt(kKey, 0);
 }
 
@@ -109,7 +119,8 @@ TEST(KillLoop, EveryKilledRunLeavesAStoreThatOpensWithItsAcknowledgedProgress) {
     std::uniform_int_distribution<int> extraMicroseconds(0, kMostExtraMicroseconds);
     Acknowledged seen;
     int killedMidPlay = 0;
-    for (int run = 1; run <= kKills; ++run) {
+    const int kills = killCount();
+    for (int run = 1; run <= kills; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         fs::path script = folder / "play.txt";
         std::ofstream(script) << playScript(run);
@@ -134,9 +145,9 @@ TEST(KillLoop, EveryKilledRunLeavesAStoreThatOpensWithItsAcknowledgedProgress) {
         ASSERT_FALSE(HasFailure());
     }
     // Most kills must have hit a running game, or the loop proves little.
-    EXPECT_GE(killedMidPlay, kKills * 9 / 10);
+    EXPECT_GE(killedMidPlay, kills * 9 / 10);
     EXPECT_GT(seen.last, 0) << "no run got as far as writing progress";
-    std::cout << "[ kill loop ] " << killedMidPlay << " of " << kKills << " runs killed mid-play; last progress "
+    std::cout << "[ kill loop ] " << killedMidPlay << " of " << kills << " runs killed mid-play; last progress "
               << seen.last << "\n";
 }
 
