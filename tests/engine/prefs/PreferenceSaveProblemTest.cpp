@@ -43,12 +43,16 @@ std::string inChild(const std::function<std::string()>& body) {
     return result;
 }
 
+constexpr const char* kUnreachable = "the ordinary user cannot reach the temporary folder";
+
 // The folder and file stay readable by everyone, writable by no one but root; a root test
-// reads them as an ordinary user.
-void becomeReaderOf(const fs::path& folder) {
+// reads them as an ordinary user. False when that user cannot reach the folder at all (a
+// temporary folder inside root's own home).
+bool becomeReaderOf(const fs::path& folder) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
                                 | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(4);
+    return access(folder.c_str(), R_OK | X_OK) == 0;
 }
 
 std::string stateName(SaveState state) {
@@ -74,7 +78,7 @@ TEST(PreferenceSaveProblem, AReadOnlyFolderPlaysFromItsSavedProgress) {
     std::string before = readFile(file);
 
     std::string seen = inChild([&] {
-        becomeReaderOf(folder.path());
+        if (!becomeReaderOf(folder.path())) return std::string(kUnreachable);
         CapturedLog log;
         auto store = PreferenceStore::open(file);
         std::string result = std::to_string(store->getInt("Level", -1)) + " " + store->getString("Name") + ", "
@@ -84,6 +88,7 @@ TEST(PreferenceSaveProblem, AReadOnlyFolderPlaysFromItsSavedProgress) {
         result += log.hasErrorMentioning(file.string(), "cannot be written") ? ", logged" : ", not logged";
         return result;
     });
+    if (seen == kUnreachable) GTEST_SKIP() << seen;
     EXPECT_EQ("17 saved, cannot save, then 18, logged", seen);
     EXPECT_EQ(before, readFile(file));
     EXPECT_FALSE(fs::exists(folder / "prefs.sqlite-wal"));
@@ -119,10 +124,11 @@ TEST(PreferenceSaveProblem, AStoreThatCannotBeUsedSaysItCannotSave) {
     fs::create_directories(folder / "prefs.sqlite" / "in-the-way");
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     std::string seen = inChild([&] {
-        becomeReaderOf(folder.path());
+        if (!becomeReaderOf(folder.path())) return std::string(kUnreachable);
         CapturedLog log;
         return stateName(PreferenceStore::open(folder / "prefs.sqlite")->saveState());
     });
+    if (seen == kUnreachable) GTEST_SKIP() << seen;
     EXPECT_EQ("cannot save", seen);
 }
 
