@@ -4,11 +4,23 @@
 #include "game/flow/AuthoringTools.h"
 #include "game/localisation/HelpTexts.h"
 
+#include <exception>
+#include <iostream>
+
 int main(int argc, char** argv) {
     eng::AppConfig config;
     config.applicationId = game::kApplicationId;
     config.title = game::kTitle;
     config.tool = &game::AuthoringTools::run;
     eng::InputHelpOverlay::setTextProvider(&game::HelpTexts::lines);
-    return eng::Application(config).run(argc, argv);
+    // Whatever escapes the frame loop's guard (setting up, loading the first scene) ends the
+    // run with a clear line rather than an abort.
+    try {
+        return eng::Application(config).run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "error: the game stopped on an exception of unknown type\n";
+    }
+    return 2;
 }

@@ -41,6 +41,8 @@ int runWithHistory(Application& app) {
 }
 
 std::optional<int> runScript(Application& app) {
+    // A trace that was asked for and cannot be written is a bad command line, script or not.
+    if (traceFailed && app.options().script.empty()) return ScriptRunner::kBadScript;
     if (app.options().script.empty()) return std::nullopt;
     int code = runWithHistory(app);
     // Both listen to services that end with the application.
@@ -49,7 +51,7 @@ std::optional<int> runScript(Application& app) {
     return code;
 }
 
-[[maybe_unused]] const bool registered = Application::addExtension({"automation", setUp, runScript});
+[[maybe_unused]] const bool registered = Application::addExtension({"automation", {}, setUp, runScript});
 
 } // namespace
 } // namespace eng

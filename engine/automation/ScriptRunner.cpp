@@ -1,5 +1,6 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include "engine/core/FileText.h"
 #include "engine/automation/ScriptContext.h"
 #include "engine/automation/ScriptParser.h"
 #include "engine/automation/Trace.h"
@@ -9,19 +10,25 @@
 #include <iterator>
 
 namespace eng {
+namespace {
+
+// Far beyond any walkthrough; a script from a pipe or device stops here.
+constexpr std::uintmax_t kMaxScriptBytes = 64 * 1024 * 1024;
+
+} // namespace
 
 ScriptRunner::ScriptRunner(ScriptContext& context, std::ostream& errors, const CommandSet& commands)
     : context_(context), errors_(errors), commands_(commands) {}
 
 int ScriptRunner::runFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors_ << file.string() << ": cannot read the script\n";
+    std::string problem;
+    auto source = FileText::read(file, problem, kMaxScriptBytes);
+    if (!source) {
+        errors_ << file.string() << ": cannot read the script: " << problem << "\n";
         Trace::record("script-end", {{"script", file.string()}, {"exit", kBadScript}});
         return kBadScript;
     }
-    std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return run(source, file.string());
+    return run(*source, file.string());
 }
 
 int ScriptRunner::run(std::string_view source, const std::string& scriptName) {

@@ -70,6 +70,11 @@ int Application::run(const LaunchOptions& options) {
         }
         return config_.tool(options.tool);
     }
+    UserPaths::setApplicationName(config_.applicationId);
+    if (!options.profile.empty()) UserPaths::setProfileDir(options.profile);
+    for (auto& extension : extensions())
+        if (extension.beforeSetUp)
+            if (auto code = extension.beforeSetUp(options)) return *code;
     if (!setUp(options)) return 2;
     std::string first = options.scene;
     if (first.empty()) {
@@ -129,7 +134,24 @@ void Application::createSystems() {
     }
 }
 
-void Application::frame(float seconds) { world_.step(seconds); }
+// What no behaviour's guard caught (a system, a scene being loaded) ends this frame, not the
+// game: it is logged, once while it repeats, and the next frame runs.
+void Application::frame(float seconds) {
+    try {
+        world_.step(seconds);
+        return;
+    } catch (const std::exception& e) {
+        reportFrameFailure(e.what());
+    } catch (...) {
+        reportFrameFailure("an exception of unknown type");
+    }
+}
+
+void Application::reportFrameFailure(const std::string& what) {
+    if (what == lastFrameFailure_) return;
+    lastFrameFailure_ = what;
+    Log::error("a frame failed and was cut short: " + what + "; the game goes on");
+}
 
 void Application::runFrames(int count) {
     for (int i = 0; i < count && !quitRequested_; ++i) frame();

@@ -20,6 +20,9 @@ class ScreenCapture;
 // set things up once the application is ready, and may take over the run.
 struct LaunchExtension {
     std::string name;
+    // Runs before anything is set up (no window, sound, store or scene), for a command that
+    // only reads files: returns its exit code, or nothing to let the set-up go on.
+    std::function<std::optional<int>(const LaunchOptions&)> beforeSetUp;
     std::function<void(Application&)> afterSetUp;
     // Returns an exit code to run in place of the frame loop, or nothing to let it run.
     std::function<std::optional<int>(Application&)> run;
@@ -84,6 +87,7 @@ private:
     int runLoop();
     void createSystems();
     bool openStore();
+    void reportFrameFailure(const std::string& what);
 
     AppConfig config_;
     LaunchOptions options_;
@@ -92,6 +96,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     ScreenCapture* capture_ = nullptr;
     bool quitRequested_ = false;
+    std::string lastFrameFailure_;
 };
 
 } // namespace eng

@@ -33,7 +33,11 @@ LaunchOptions CommandLine::parse(const std::vector<std::string>& args) {
         else if (flag == "--frames") o.frames = parseNumber<int>(flag, value(), 0, std::numeric_limits<int>::max());
         else if (flag == "--scene") o.scene = value();
         else if (flag == "--lang") o.language = value();
-        else if (flag == "--profile") o.profile = value();
+        else if (flag == "--profile") {
+            o.profile = value();
+            // An empty folder name would quietly mean the player's own profile.
+            if (o.profile.empty()) throw UsageError{"--profile needs a folder, got an empty name"};
+        }
         else if (flag == "--script") o.script = value();
         else if (flag == "--trace") o.trace = value();
         else if (flag == "--screenshot") o.screenshot = value();
@@ -71,6 +75,10 @@ std::string CommandLine::help(const std::string& program) {
   --seed N               seed the random numbers
   --analytics-report     print how often each level was started, completed, failed...
   --tool NAME ARGS...    run an authoring tool
+
+Environment:
+  GAME_CONTENT_DIR       read the scenes, templates, texts and settings from this folder
+                         in place of the built-in content folder
 
 In the window the mouse is the finger; press F1 for the keys that stand in for the phone.
 )";

@@ -16,6 +16,8 @@ struct LogState {
     // on another once removeSink returns. Recursive: a sink may log or remove itself.
     std::recursive_mutex sinkCalls;
     std::ofstream file;
+    std::filesystem::path path;
+    std::uintmax_t fileBytes = 0;
     bool echo = true;
     LogLevel minimumStderr = LogLevel::Info;
     std::map<int, Log::Sink> sinks;
@@ -34,6 +36,18 @@ std::string timestamp() {
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &local);
     return buffer;
+}
+
+// The full file becomes <name>.1 (an older one there goes) and a fresh one starts, so the
+// log never holds more than twice the limit on disk.
+void rotate(LogState& s) {
+    s.file.close();
+    std::filesystem::path older = s.path;
+    older += ".1";
+    std::error_code ignored;
+    std::filesystem::rename(s.path, older, ignored);
+    s.file.open(s.path, std::ios::trunc);
+    s.fileBytes = 0;
 }
 
 } // namespace
@@ -55,8 +69,11 @@ void Log::write(LogLevel level, std::string_view message) {
         if (s.echo && level >= s.minimumStderr)
             std::cerr << "[" << logLevelName(level) << "] " << message << "\n";
         if (s.file.is_open()) {
-            s.file << timestamp() << " [" << logLevelName(level) << "] " << message << "\n";
+            std::string line = timestamp() + " [" + logLevelName(level) + "] " + std::string(message) + "\n";
+            if (s.fileBytes + line.size() > Log::kMaxFileBytes) rotate(s);
+            s.file << line;
             s.file.flush();
+            s.fileBytes += line.size();
         }
         anySinks = !s.sinks.empty();
     }
@@ -78,7 +95,11 @@ bool Log::openFile(const std::filesystem::path& path) {
     if (path.empty()) return true;
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
+    s.path = path;
+    s.fileBytes = std::filesystem::file_size(path, ignored);
+    if (ignored) s.fileBytes = 0;
     s.file.open(path, std::ios::app);
+    if (s.file.is_open() && s.fileBytes >= kMaxFileBytes) rotate(s);
     return s.file.is_open();
 }
 

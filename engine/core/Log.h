@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,6 +21,9 @@ public:
     static void warning(std::string_view message) { write(LogLevel::Warning, message); }
     static void error(std::string_view message) { write(LogLevel::Error, message); }
     static void write(LogLevel level, std::string_view message);
+
+    // Beyond this the log file is rotated: it becomes "<file>.1" and a fresh one starts.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
     // Appends to this file from now on; an empty path closes it.
     static bool openFile(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "engine/data/SceneList.h"
 
+#include "engine/core/FileText.h"
 #include "engine/data/SceneError.h"
 
 #include <nlohmann/json.hpp>
@@ -21,12 +22,13 @@ bool staysInside(const std::filesystem::path& relative) {
 
 SceneList SceneList::load(const std::filesystem::path& listFile) {
     std::string file = listFile.string();
-    std::ifstream in(listFile);
-    if (!in) throw SceneError(file, "", "", "cannot open the scene list");
+    std::string problem;
+    auto text = FileText::read(listFile, problem);
+    if (!text) throw SceneError(file, "", "", "cannot open the scene list: " + problem);
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+        j = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& e) {
         throw SceneError(file, "", "", std::string("not valid JSON: ") + e.what());
     }
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())

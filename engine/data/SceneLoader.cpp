@@ -1,5 +1,6 @@
 #include "engine/data/SceneLoader.h"
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserPaths.h"
 #include "engine/core/World.h"
@@ -9,6 +10,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace eng {
 namespace {
@@ -50,14 +52,15 @@ void SceneLoader::setTemplateDir(const std::filesystem::path& dir) { templateDir
 
 std::vector<GameObject*> SceneLoader::buildScene(World& world, const std::filesystem::path& file) {
     std::string name = file.string();
-    std::ifstream in(file);
-    if (!in) throw SceneError(name, "", "", "cannot open the scene file");
+    std::string problem;
     // Parsing from memory is several times faster than from the stream.
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto read = FileText::read(file, problem);
+    if (!read) throw SceneError(name, "", "", "cannot open the scene file: " + problem);
+    std::string text = std::move(*read);
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw SceneError(name, "", "", std::string("not valid JSON: ") + e.what());
     }
     if (text.find("\"template\"") != std::string::npos)
@@ -82,7 +85,10 @@ GameObject* SceneLoader::instantiate(World& world, std::string_view templateName
     try {
         return instantiateOrThrow(world, templateName, parent);
     } catch (const SceneError& e) {
-        Log::error(std::string("cannot create from template '") + std::string(templateName) + "': " + e.what());
+        // A caller may try again every frame; the same fault is said once.
+        static std::set<std::string, std::less<>> reported;
+        std::string line = std::string("cannot create from template '") + std::string(templateName) + "': " + e.what();
+        if (reported.insert(line).second) Log::error(line);
         return nullptr;
     }
 }

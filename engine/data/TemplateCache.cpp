@@ -1,5 +1,6 @@
 #include "engine/data/TemplateCache.h"
 
+#include "engine/core/FileText.h"
 #include "engine/data/SceneError.h"
 
 #include <algorithm>
@@ -24,9 +25,8 @@ bool allowedName(const std::string& name) {
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string problem;
+    return FileText::read(file, problem);
 }
 
 // Walks the object tree only ("objects" and "children"), not the components' fields.
@@ -56,7 +56,7 @@ const nlohmann::json& TemplateCache::get(const std::filesystem::path& dir, const
     if (!text) throw SceneError(key, "", "", "no template '" + name + "'");
     try {
         return cache_[key] = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         cache_.erase(key);
         throw SceneError(key, "", "", std::string("not valid JSON: ") + e.what());
     }

@@ -60,6 +60,28 @@ std::optional<fs::path> DamagedFileMover::moveAside(const fs::path& file, std::s
     return aside;
 }
 
+std::optional<fs::path> DamagedFileMover::copyAside(const fs::path& file, std::string& failure) {
+    if (!pathTaken(file)) {
+        failure = file.string() + " does not exist";
+        return std::nullopt;
+    }
+    fs::path aside = freeAsideName(file);
+    if (!copyOne(file, aside, failure)) return std::nullopt;
+    for (auto suffix : kCompanionSuffixes) {
+        fs::path companion = withSuffix(file, suffix);
+        if (pathTaken(companion) && !copyOne(companion, withSuffix(aside, suffix), failure)) return std::nullopt;
+    }
+    return aside;
+}
+
+bool DamagedFileMover::copyOne(const fs::path& from, const fs::path& to, std::string& failure) {
+    std::error_code error;
+    fs::copy_file(from, to, fs::copy_options::none, error);
+    if (!error) return true;
+    failure = "cannot copy " + from.string() + " to " + to.string() + ": " + error.message();
+    return false;
+}
+
 fs::path DamagedFileMover::freeAsideName(const fs::path& file) {
     fs::path base = withSuffix(file, ".damaged-" + localTimestamp());
     fs::path candidate = base;

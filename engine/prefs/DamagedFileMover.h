@@ -13,9 +13,15 @@ public:
     // Returns the new path of the file, or nothing (and the reason in `failure`).
     static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
                                                           std::string& failure);
+    // Copies the file and its companions to such a name and leaves them in place, for a
+    // file that stays in use while a damaged part of it is kept for a closer look.
+    static std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file,
+                                                          std::string& failure);
 
 private:
     static std::filesystem::path freeAsideName(const std::filesystem::path& file);
+    static bool copyOne(const std::filesystem::path& from, const std::filesystem::path& to,
+                        std::string& failure);
     static bool moveCompanions(const std::filesystem::path& file,
                                const std::filesystem::path& aside, std::string& failure);
 };

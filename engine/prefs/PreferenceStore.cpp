@@ -5,7 +5,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace eng {
@@ -57,52 +60,111 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::filesystem::pa
     auto opened = opener().open(file);
     if (opened.isOpen())
         return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.db), file));
+    if (auto copy = openCopyOfReadOnly(file, opened.problem)) return copy;
     Log::error("Preference store " + file.string() + " cannot be used (" + opened.problem
                + "); preferences are kept in memory for this run only");
-    return openInMemory();
+    auto store = openInMemory();
+    store->saveState_ = SaveState::CannotSave;
+    return store;
+}
+
+// The saved progress of a folder that takes no writes is played from a copy in memory; the
+// file stays exactly as it is.
+std::unique_ptr<PreferenceStore> PreferenceStore::openCopyOfReadOnly(const std::filesystem::path& file,
+                                                                     const std::string& problem) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+    auto readable = opener().openReadOnly(file);
+    if (!readable.isOpen() || readable.empty) return nullptr;
+    SqliteDatabase copy = readable.db.copyToMemory();
+    if (!copy.isOpen()) return nullptr;
+    Log::error("Preference store " + file.string() + " cannot be written (" + problem
+               + "); playing from the progress saved in it, and nothing of this run is saved");
+    auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(copy), {}));
+    store->saveState_ = SaveState::CannotSave;
+    return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::openInMemory() {
     return std::unique_ptr<PreferenceStore>(new PreferenceStore(opener().openMemory(), {}));
 }
 
+PreferenceStore::Statements::Statements(sqlite3* db)
+    : select(db, kSelectValue),
+      exists(db, kSelectExists),
+      listKeys(db, kSelectKeys),
+      upsert(db, kUpsert),
+      remove(db, kDeleteKey),
+      removeAll(db, kDeleteAll) {}
+
+bool PreferenceStore::Statements::valid() const {
+    return select.valid() && exists.valid() && listKeys.valid() && upsert.valid() && remove.valid()
+           && removeAll.valid();
+}
+
 PreferenceStore::PreferenceStore(SqliteDatabase db, std::filesystem::path file)
-    : db_(std::move(db)),
-      file_(std::move(file)),
-      select_(db_.handle(), kSelectValue),
-      exists_(db_.handle(), kSelectExists),
-      listKeys_(db_.handle(), kSelectKeys),
-      upsert_(db_.handle(), kUpsert),
-      delete_(db_.handle(), kDeleteKey),
-      deleteAll_(db_.handle(), kDeleteAll) {
-    if (!select_.valid() || !upsert_.valid() || !delete_.valid())
+    : db_(std::move(db)), file_(std::move(file)), statements_(std::make_unique<Statements>(db_.handle())) {
+    if (!statements_->valid())
         Log::error("Preference store: cannot prepare its statements: " + db_.errorMessage());
+    if (!file_.empty()) waitingSince_ = Clock::now();
+}
+
+void PreferenceStore::checkpoint() {
+    if (!waitingSince_) return;
+    int code = db_.checkpoint();
+    if (code == SQLITE_OK) {
+        waitingSince_.reset();
+        lastCheckpointError_.clear();
+        return;
+    }
+    // Tried again at the next chance; the writes stay safe in the log meanwhile.
+    std::string message = "Preference store: cannot fold the write-ahead log into " + file_.string() + ": "
+                          + db_.errorMessage();
+    if (message != lastCheckpointError_) Log::error(message);
+    lastCheckpointError_ = message;
+    waitingSince_ = Clock::now();
+}
+
+void PreferenceStore::checkpointIfDue(Clock::time_point now) {
+    if (waitingSince_ && now - *waitingSince_ >= kCheckpointDelay) checkpoint();
 }
 
 PreferenceStore::~PreferenceStore() = default;
 
 template <typename T, typename ReadColumn>
 T PreferenceStore::readValue(std::string_view key, int kind, T def, ReadColumn read) const {
-    select_.bindText(1, key);
-    select_.bindInt(2, kind);
-    int code = select_.step();
-    T result = code == SQLITE_ROW ? read(select_) : std::move(def);
+    SqliteStatement& select = statements_->select;
+    select.bindText(1, key);
+    select.bindInt(2, kind);
+    int code = select.step();
+    T result = code == SQLITE_ROW ? read(select) : std::move(def);
     if (code != SQLITE_ROW && code != SQLITE_DONE) reportReadFailure(key);
-    select_.reset();
+    select.reset();
     return result;
 }
 
 int PreferenceStore::getInt(std::string_view key, int def) const {
-    return readValue(key, kKindInt, def, [](const SqliteStatement& row) {
-        return row.columnInt(0);
+    // A value of the wrong width or a real number (an edited file) reads as the nearest int.
+    return readValue(key, kKindInt, def, [def](const SqliteStatement& row) {
+        using Limits = std::numeric_limits<int>;
+        if (row.columnType(0) == SqliteStatement::ColumnType::Real) {
+            double value = row.columnDouble(0);
+            if (std::isnan(value)) return def;
+            return static_cast<int>(std::clamp(value, double(Limits::min()), double(Limits::max())));
+        }
+        return static_cast<int>(std::clamp<std::int64_t>(row.columnInt64(0), Limits::min(), Limits::max()));
     });
 }
 
 float PreferenceStore::getFloat(std::string_view key, float def) const {
     // SQLite keeps a NaN as NULL; it is read back as the NaN it was.
     return readValue(key, kKindFloat, def, [](const SqliteStatement& row) {
-        return row.columnIsNull(0) ? std::numeric_limits<float>::quiet_NaN()
-                                   : static_cast<float>(row.columnDouble(0));
+        using Limits = std::numeric_limits<float>;
+        if (row.columnIsNull(0)) return Limits::quiet_NaN();
+        double value = row.columnDouble(0);
+        // Beyond a float's range the conversion is undefined; the nearest float is read.
+        if (std::isfinite(value)) value = std::clamp(value, double(-Limits::max()), double(Limits::max()));
+        return static_cast<float>(value);
     });
 }
 
@@ -113,63 +175,98 @@ std::string PreferenceStore::getString(std::string_view key, std::string def) co
 }
 
 bool PreferenceStore::hasKey(std::string_view key) const {
-    exists_.bindText(1, key);
-    int code = exists_.step();
+    SqliteStatement& exists = statements_->exists;
+    exists.bindText(1, key);
+    int code = exists.step();
     if (code != SQLITE_ROW && code != SQLITE_DONE) reportReadFailure(key);
-    exists_.reset();
+    exists.reset();
     return code == SQLITE_ROW;
 }
 
 std::vector<std::string> PreferenceStore::keys() const {
+    SqliteStatement& listKeys = statements_->listKeys;
     std::vector<std::string> result;
     int code;
-    while ((code = listKeys_.step()) == SQLITE_ROW) result.push_back(listKeys_.columnText(0));
+    while ((code = listKeys.step()) == SQLITE_ROW) result.push_back(listKeys.columnText(0));
     if (code != SQLITE_DONE) reportReadFailure("(all keys)");
-    listKeys_.reset();
+    listKeys.reset();
     return result;
 }
 
 void PreferenceStore::setInt(std::string_view key, int value) {
-    bindUpsert(key, kKindInt);
-    upsert_.bindInt(3, value);
-    runWrite(upsert_, {std::string(key), PrefChange::Kind::Int, std::to_string(value)});
+    write(&Statements::upsert, [&](Statements& s) {
+        s.upsert.bindText(1, key);
+        s.upsert.bindInt(2, kKindInt);
+        s.upsert.bindInt(3, value);
+    }, {std::string(key), PrefChange::Kind::Int, std::to_string(value)});
 }
 
 void PreferenceStore::setFloat(std::string_view key, float value) {
-    bindUpsert(key, kKindFloat);
-    upsert_.bindDouble(3, value);
-    runWrite(upsert_, {std::string(key), PrefChange::Kind::Float, floatText(value)});
+    write(&Statements::upsert, [&](Statements& s) {
+        s.upsert.bindText(1, key);
+        s.upsert.bindInt(2, kKindFloat);
+        s.upsert.bindDouble(3, value);
+    }, {std::string(key), PrefChange::Kind::Float, floatText(value)});
 }
 
 void PreferenceStore::setString(std::string_view key, std::string_view value) {
-    bindUpsert(key, kKindString);
-    upsert_.bindText(3, value);
-    runWrite(upsert_, {std::string(key), PrefChange::Kind::String, std::string(value)});
+    write(&Statements::upsert, [&](Statements& s) {
+        s.upsert.bindText(1, key);
+        s.upsert.bindInt(2, kKindString);
+        s.upsert.bindText(3, value);
+    }, {std::string(key), PrefChange::Kind::String, std::string(value)});
 }
 
 void PreferenceStore::deleteKey(std::string_view key) {
-    delete_.bindText(1, key);
-    runWrite(delete_, {std::string(key), PrefChange::Kind::Deleted, {}});
+    write(&Statements::remove, [&](Statements& s) { s.remove.bindText(1, key); },
+          {std::string(key), PrefChange::Kind::Deleted, {}});
 }
 
-void PreferenceStore::deleteAll() { runWrite(deleteAll_, {{}, PrefChange::Kind::DeletedAll, {}}); }
-
-void PreferenceStore::bindUpsert(std::string_view key, int kind) {
-    upsert_.bindText(1, key);
-    upsert_.bindInt(2, kind);
+void PreferenceStore::deleteAll() {
+    write(&Statements::removeAll, [](Statements&) {}, {{}, PrefChange::Kind::DeletedAll, {}});
 }
 
 // Each statement runs in its own transaction, committed (and synced) before step returns.
-void PreferenceStore::runWrite(SqliteStatement& statement, const PrefChange& change) {
-    int code = statement.step();
-    std::string message = code == SQLITE_DONE ? std::string() : db_.errorMessage();
-    statement.reset();
-    if (code != SQLITE_DONE) {
-        lastError_ = "Preference store: cannot " + describe(change) + ": " + message;
+// When the disk refuses it (full, failing, turned read-only), the run goes on in memory.
+void PreferenceStore::write(SqliteStatement Statements::*which, const Bind& bind, const PrefChange& change) {
+    std::string failure;
+    bool done = runOnce(which, bind, failure);
+    if (!done) {
+        int code = db_.errorCode() & 0xff;
+        lastError_ = "Preference store: cannot " + describe(change) + ": " + failure;
         Log::error(lastError_);
-        return;
+        bool diskRefused = code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY
+                           || code == SQLITE_CANTOPEN;
+        if (!diskRefused || !continueInMemory() || !runOnce(which, bind, failure)) return;
     }
+    if (!file_.empty() && !waitingSince_) waitingSince_ = Clock::now();
     notify(change);
+}
+
+bool PreferenceStore::runOnce(SqliteStatement Statements::*which, const Bind& bind, std::string& failure) {
+    bind(*statements_);
+    SqliteStatement& statement = (*statements_).*which;
+    int code = statement.step();
+    if (code != SQLITE_DONE) failure = db_.errorMessage();
+    statement.reset();
+    return code == SQLITE_DONE;
+}
+
+bool PreferenceStore::continueInMemory() {
+    SqliteDatabase copy = db_.copyToMemory();
+    if (!copy.isOpen()) {
+        Log::error("Preference store: cannot copy " + file_.string() + " into memory to play on");
+        return false;
+    }
+    Log::error("Preference store " + file_.string()
+               + " takes no more writes; the rest of this run is kept in memory and not saved");
+    statements_.reset();
+    db_ = std::move(copy);
+    statements_ = std::make_unique<Statements>(db_.handle());
+    file_.clear();
+    waitingSince_.reset();
+    saveState_ = SaveState::WriteFailed;
+    return true;
 }
 
 void PreferenceStore::reportReadFailure(std::string_view key) const {

@@ -7,6 +7,25 @@
 #include <utility>
 
 namespace eng {
+namespace {
+
+// A path inside a file: URI, where '?', '#' and '%' would otherwise be read as syntax.
+std::string percentEncoded(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
 
 SqliteDatabase SqliteDatabase::openFile(const std::filesystem::path& file) {
     return openWithName(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -18,6 +37,24 @@ SqliteDatabase SqliteDatabase::openReadOnly(const std::filesystem::path& file) {
 
 SqliteDatabase SqliteDatabase::openInMemory() {
     return openWithName(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+SqliteDatabase SqliteDatabase::openImmutable(const std::filesystem::path& file) {
+    char* uri = sqlite3_mprintf("file:%s?immutable=1", percentEncoded(file.string()).c_str());
+    SqliteDatabase db = openWithName(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    sqlite3_free(uri);
+    return db;
+}
+
+SqliteDatabase SqliteDatabase::copyToMemory() const {
+    SqliteDatabase copy = openInMemory();
+    if (!copy.isOpen() || !handle_) return SqliteDatabase();
+    sqlite3_backup* backup = sqlite3_backup_init(copy.handle_, "main", handle_, "main");
+    if (!backup) return SqliteDatabase();
+    int code = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (code != SQLITE_DONE) return SqliteDatabase();
+    return copy;
 }
 
 SqliteDatabase SqliteDatabase::openWithName(const char* name, int flags) {
@@ -57,6 +94,11 @@ void SqliteDatabase::setBusyTimeout(int milliseconds) {
 void SqliteDatabase::setCheckpointOnClose(bool checkpoint) {
     if (handle_)
         sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
+}
+
+int SqliteDatabase::checkpoint() {
+    if (!handle_) return SQLITE_MISUSE;
+    return sqlite3_wal_checkpoint_v2(handle_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 int SqliteDatabase::execute(std::string_view sql) {

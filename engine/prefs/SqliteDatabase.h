@@ -19,6 +19,11 @@ public:
     // Opens an existing file for reading only; never creates or changes it.
     static SqliteDatabase openReadOnly(const std::filesystem::path& file);
     static SqliteDatabase openInMemory();
+    // Opens an existing file that nothing may change, not even its log: the file alone is
+    // read, as it is. For a file in a folder that cannot be written.
+    static SqliteDatabase openImmutable(const std::filesystem::path& file);
+    // A database in memory holding a copy of everything in this one; closed on failure.
+    SqliteDatabase copyToMemory() const;
 
     ~SqliteDatabase();
     SqliteDatabase(SqliteDatabase&& other) noexcept;
@@ -35,6 +40,8 @@ public:
     // Whether closing the last connection folds the write-ahead log into the file and
     // deletes the log (SQLite's default).
     void setCheckpointOnClose(bool checkpoint);
+    // Folds the write-ahead log into the file and empties the log; the SQLite result code.
+    int checkpoint();
     // Runs a fixed statement that takes no parameters; returns the SQLite result code.
     int execute(std::string_view sql);
     // One statement on this connection; invalid (and errorMessage() says why) on failure.

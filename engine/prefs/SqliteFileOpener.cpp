@@ -3,9 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/DamagedFileMover.h"
 #include "engine/prefs/SqliteStatement.h"
+#include "engine/prefs/WriteAheadLogCheck.h"
 
 #include <sqlite3.h>
 
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace eng {
@@ -45,6 +48,14 @@ std::string quickCheckProblem(SqliteDatabase& db, int& code) {
     return "quick check: " + verdict;
 }
 
+bool looksLikeDatabase(const fs::path& file) {
+    static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    std::ifstream in(file, std::ios::binary);
+    char start[16] = {};
+    in.read(start, sizeof start);
+    return in.gcount() == sizeof start && std::string_view(start, sizeof start) == kMagic;
+}
+
 std::string lowerFirst(std::string text) {
     if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = char(text[0] - 'A' + 'a');
     return text;
@@ -57,6 +68,7 @@ SqliteFileOpener::SqliteFileOpener(std::string kind, SqliteSchema schema)
 
 SqliteFileOpener::Opened SqliteFileOpener::open(const fs::path& file) const {
     if (auto problem = folderProblem(file.parent_path()); !problem.empty()) return {{}, problem};
+    keepDamagedLog(file);
     Attempt attempt = tryFile(file);
     if (attempt.verdict == Verdict::Damaged) attempt = setAsideAndRetry(file, attempt);
     if (attempt.verdict != Verdict::Usable) return {{}, attempt.problem};
@@ -69,7 +81,17 @@ SqliteFileOpener::Opened SqliteFileOpener::openReadOnly(const fs::path& file) co
     SqliteDatabase db = SqliteDatabase::openReadOnly(file);
     if (!db.isOpen()) return {{}, "cannot open it: " + db.errorMessage()};
     db.setBusyTimeout(kBusyTimeoutMs);
-    switch (schema_.inspect(db)) {
+    SqliteSchema::State state = schema_.inspect(db);
+    // A file kept with a write-ahead log needs its index beside it; where the folder takes
+    // no new file, the file is read on its own.
+    if (state == SqliteSchema::State::Unreadable) {
+        SqliteDatabase alone = SqliteDatabase::openImmutable(file);
+        if (alone.isOpen() && schema_.inspect(alone) != SqliteSchema::State::Unreadable) {
+            db = std::move(alone);
+            state = schema_.inspect(db);
+        }
+    }
+    switch (state) {
     case SqliteSchema::State::Unreadable: return {{}, "cannot read its tables: " + db.errorMessage()};
     case SqliteSchema::State::Foreign: return {{}, "its tables are not a " + lowerFirst(kind_) + "'s"};
     case SqliteSchema::State::Empty: return {std::move(db), {}, true};
@@ -89,6 +111,10 @@ SqliteFileOpener::Attempt SqliteFileOpener::tryFile(const fs::path& file) const 
     if (isNonRegularFile(file)) return damaged("it is not a regular file");
     std::error_code ignored;
     bool existed = fs::exists(file, ignored);
+    // Nothing to set aside in an empty file, but a player who had progress should learn why
+    // the game starts afresh.
+    if (existed && fs::is_regular_file(file, ignored) && fs::file_size(file, ignored) == 0)
+        Log::error(kind_ + " " + file.string() + " is an empty file (0 bytes); starting afresh in it");
     SqliteDatabase db = SqliteDatabase::openFile(file);
     if (db.isOpen()) return checkOpened(std::move(db));
     Attempt attempt = failure(db, "cannot open it");
@@ -130,6 +156,27 @@ bool SqliteFileOpener::enableDurableWrites(SqliteDatabase& db) const {
         Log::warning(kind_ + ": write-ahead log not available, using the rollback journal ("
                      + journal.columnText(0) + ")");
     return db.execute("PRAGMA synchronous = FULL") == SQLITE_OK;
+}
+
+// SQLite applies a log up to its first bad frame and drops the rest without a word; what
+// it drops is kept in a copy of the file and its log, and said in the log.
+// A file that is no database at all is set aside whole, its log with it.
+void SqliteFileOpener::keepDamagedLog(const fs::path& file) const {
+    if (!looksLikeDatabase(file)) return;
+    fs::path log = file;
+    log += "-wal";
+    std::string problem = WriteAheadLogCheck::problemOf(log);
+    if (problem.empty()) return;
+    std::string failure;
+    auto aside = DamagedFileMover::copyAside(file, failure);
+    if (!aside) {
+        Log::error(kind_ + " " + file.string() + ": its write-ahead log cannot be applied in full (" + problem
+                   + ") and cannot be set aside: " + failure + "; going on with what can be applied");
+        return;
+    }
+    Log::error(kind_ + " " + file.string() + ": its write-ahead log cannot be applied in full (" + problem
+               + "); set it aside with the file as " + aside->string() + "-wal and " + aside->string()
+               + ", and going on with what can be applied");
 }
 
 SqliteFileOpener::Attempt SqliteFileOpener::setAsideAndRetry(const fs::path& file,

@@ -42,6 +42,7 @@ private:
         SqliteDatabase db;
     };
 
+    void keepDamagedLog(const std::filesystem::path& file) const;
     Attempt tryFile(const std::filesystem::path& file) const;
     Attempt setAsideAndRetry(const std::filesystem::path& file, const Attempt& first) const;
     Attempt checkOpened(SqliteDatabase db) const;

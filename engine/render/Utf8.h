@@ -6,7 +6,8 @@
 namespace eng::utf8 {
 
 // The code point starting at `pos` and the position after it; malformed bytes read as
-// U+FFFD, one byte each.
+// U+FFFD, one byte each. Malformed: a stray or cut-short sequence, an overlong form, a
+// surrogate (U+D800 to U+DFFF) or a value above U+10FFFF.
 inline char32_t decode(std::string_view s, std::size_t& pos) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     unsigned char b0 = byte(pos);
@@ -23,6 +24,11 @@ inline char32_t decode(std::string_view s, std::size_t& pos) {
             return 0xFFFD;
         }
         cp = (cp << 6) | (b & 0x3F);
+    }
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kShortest[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++pos;
+        return 0xFFFD;
     }
     pos += length;
     return cp;

@@ -49,9 +49,25 @@ std::optional<AnalyticsValue> readValue(const SqliteStatement& statement, int co
 
 } // namespace
 
-AnalyticsLog::AnalyticsLog(std::filesystem::path file, Access access)
-    : file_(std::move(file)) {
+AnalyticsLog::AnalyticsLog(std::filesystem::path file, Access access) : AnalyticsLog(std::move(file), access, {}) {}
+
+AnalyticsLog::AnalyticsLog(std::filesystem::path file, Access access, Limits limits)
+    : file_(std::move(file)), limits_(limits) {
     open(access);
+    if (access == Access::ReadWrite && db_.isOpen()) readCounters();
+}
+
+// Each a look-up by the table's primary key: the same cost for ten rows or ten million.
+void AnalyticsLog::readCounters() {
+    auto last = db_.prepare("SELECT id, event FROM analytics_events ORDER BY id DESC LIMIT 1");
+    if (last.step() == SQLITE_ROW) {
+        nextId_ = last.columnInt64(0) + 1;
+        nextEvent_ = last.columnInt64(1) + 1;
+    }
+    auto first = db_.prepare("SELECT id FROM analytics_events ORDER BY id LIMIT 1");
+    firstId_ = first.step() == SQLITE_ROW ? first.columnInt64(0) : nextId_;
+    insert_.emplace(db_.prepare(
+        "INSERT INTO analytics_events (id, event, time, name, key, value) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
 }
 
 void AnalyticsLog::open(Access access) {
@@ -64,48 +80,88 @@ void AnalyticsLog::open(Access access) {
                    + "); events of this run are not stored");
 }
 
-std::int64_t AnalyticsLog::nextEventNumber() {
-    auto statement = db_.prepare("SELECT COALESCE(MAX(event), 0) + 1 FROM analytics_events");
-    return statement.step() == SQLITE_ROW ? statement.columnInt64(0) : 1;
-}
-
 bool AnalyticsLog::insertRow(std::int64_t event, const AnalyticsEvent& source, const std::string* key,
                              const AnalyticsValue* value) {
-    auto statement =
-        db_.prepare("INSERT INTO analytics_events (event, time, name, key, value) VALUES (?1, ?2, ?3, ?4, ?5)");
-    statement.bindInt64(1, event);
-    statement.bindText(2, source.time);
-    statement.bindText(3, source.name);
+    SqliteStatement& statement = *insert_;
+    statement.bindInt64(1, nextId_);
+    statement.bindInt64(2, event);
+    statement.bindText(3, source.time);
+    statement.bindText(4, source.name);
     if (key)
-        statement.bindText(4, *key);
-    else
-        statement.bindNull(4);
-    if (value)
-        bindValue(statement, 5, *value);
+        statement.bindText(5, *key);
     else
         statement.bindNull(5);
-    if (statement.step() == SQLITE_DONE) return true;
+    if (value)
+        bindValue(statement, 6, *value);
+    else
+        statement.bindNull(6);
+    int code = statement.step();
+    statement.reset();
+    if (code == SQLITE_DONE) {
+        ++nextId_;
+        return true;
+    }
     Log::error("analytics: event \"" + source.name + "\" not stored: " + db_.errorMessage());
     return false;
 }
 
-bool AnalyticsLog::append(const AnalyticsEvent& event) {
-    if (!db_.isOpen()) return false;
-    // One transaction per event: all of its rows are stored, or none.
+bool AnalyticsLog::insertEvent(const AnalyticsEvent& event) {
+    if (event.values.empty()) return insertRow(nextEvent_, event, nullptr, nullptr);
+    for (const auto& [key, value] : event.values)
+        if (!insertRow(nextEvent_, event, &key, &value)) return false;
+    return true;
+}
+
+bool AnalyticsLog::append(const AnalyticsEvent& event) { return appendAll({event}) == 1; }
+
+int AnalyticsLog::appendAll(const std::vector<AnalyticsEvent>& events) {
+    if (!db_.isOpen() || !insert_ || events.empty()) return 0;
+    const std::string& first = events.front().name;
     if (db_.execute("BEGIN IMMEDIATE") != SQLITE_OK) {
-        Log::error("analytics: event \"" + event.name + "\" not stored: " + db_.errorMessage());
-        return false;
+        Log::error("analytics: event \"" + first + "\" and the rest of its batch not stored: " + db_.errorMessage());
+        return 0;
     }
-    const std::int64_t number = nextEventNumber();
+    const std::int64_t eventBefore = nextEvent_, idBefore = nextId_;
     bool stored = true;
-    if (event.values.empty()) stored = insertRow(number, event, nullptr, nullptr);
-    for (const auto& [key, value] : event.values) stored = stored && insertRow(number, event, &key, &value);
+    for (const auto& event : events) {
+        stored = insertEvent(event);
+        if (!stored) break;
+        ++nextEvent_;
+    }
     if (stored && db_.execute("COMMIT") != SQLITE_OK) {
-        Log::error("analytics: event \"" + event.name + "\" not stored: " + db_.errorMessage());
+        Log::error("analytics: event \"" + first + "\" and the rest of its batch not stored: " + db_.errorMessage());
         stored = false;
     }
-    if (!stored) db_.execute("ROLLBACK");
-    return stored;
+    if (!stored) {
+        db_.execute("ROLLBACK");
+        nextEvent_ = eventBefore;
+        nextId_ = idBefore;
+        return 0;
+    }
+    pruneIfOverLimit();
+    return int(events.size());
+}
+
+// The oldest events go, whole, until maxRows are left: a range of the primary key.
+void AnalyticsLog::pruneIfOverLimit() {
+    const std::int64_t rows = nextId_ - firstId_;
+    if (rows <= limits_.maxRows + limits_.pruneSlack) return;
+    std::int64_t cut = nextId_ - limits_.maxRows;
+    // No event is cut in two: the one the cut falls in goes whole, up to the next event's
+    // first row (a walk along the key over that one event's rows).
+    auto nextEvent = db_.prepare(
+        "SELECT id FROM analytics_events WHERE id >= ?1 AND event != "
+        "(SELECT event FROM analytics_events WHERE id = ?1 - 1) ORDER BY id LIMIT 1");
+    nextEvent.bindInt64(1, cut);
+    if (nextEvent.step() != SQLITE_ROW) return;
+    cut = nextEvent.columnInt64(0);
+    auto prune = db_.prepare("DELETE FROM analytics_events WHERE id < ?1");
+    prune.bindInt64(1, cut);
+    if (prune.step() != SQLITE_DONE) {
+        Log::error("analytics: the oldest events cannot be removed: " + db_.errorMessage());
+        return;
+    }
+    firstId_ = cut;
 }
 
 std::optional<std::vector<AnalyticsRow>> AnalyticsLog::rows() {

@@ -86,6 +86,12 @@ LibreTranslateClient::LibreTranslateClient(std::string endpoint, std::string api
     }
     loopback_ = isLoopbackHost(parts.host);
     keyAllowedOverUrl_ = parts.scheme == "https" || loopback_;
+    // What the player types must not cross the network unencrypted.
+    if (!keyAllowedOverUrl_) {
+        refusedPlainHttp_ = true;
+        Log::error("translation: endpoint \"" + scrub(endpoint)
+                   + "\" uses plain http to another machine; it is refused (https, or plain http to this machine)");
+    }
 }
 
 LibreTranslateClient::~LibreTranslateClient() {
@@ -126,6 +132,9 @@ void LibreTranslateClient::request(const std::optional<std::string>& source, con
                                    const std::string& text, bool keyed, Finish finish) {
     if (url_.empty())
         return failAtOnce("translation: no translation endpoint is configured (setting translation.endpoint)", finish);
+    if (refusedPlainHttp_)
+        return failAtOnce("translation: texts are sent only over https to another machine; the endpoint uses plain http",
+                          finish);
     if (target.empty()) return failAtOnce("translation: no target language given", finish);
     if (keyed && apiKey_.empty())
         return failAtOnce("translation: the keyed service needs a key (setting translation.apiKey)", finish);
@@ -147,7 +156,7 @@ void LibreTranslateClient::request(const std::optional<std::string>& source, con
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return failAtOnce("translation: the client is shutting down", finish);
-        jobs_.push_back({body.dump(), std::move(finish)});
+        jobs_.push_back({body.dump(-1, ' ', false, Json::error_handler_t::replace), std::move(finish)});
         if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
     }
     wake_.notify_one();

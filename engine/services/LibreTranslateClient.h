@@ -23,7 +23,9 @@ public:
     struct Options {
         long timeoutMs = 20000;
         long connectTimeoutMs = 10000;
-        std::size_t maxReplyBytes = 1 << 20;
+        // A reply is shown in a label, which shows at most Text::kMaxTextBytes; with room
+        // for JSON's escapes (up to six bytes a character) and a list of a few texts.
+        std::size_t maxReplyBytes = 64 * 1024;
     };
 
     LibreTranslateClient(std::string endpoint, std::string apiKey);
@@ -69,6 +71,7 @@ private:
     std::string apiKey_;
     Options options_;
     bool keyAllowedOverUrl_ = false;
+    bool refusedPlainHttp_ = false;
     bool loopback_ = false;
 
     std::mutex mutex_;

@@ -1,5 +1,6 @@
 #include "engine/services/LocalisationTable.h"
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/services/Language.h"
 
@@ -104,14 +105,13 @@ private:
 } // namespace
 
 bool LocalisationTable::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error("localisation table \"" + file.string() + "\" cannot be read");
+    std::string problem;
+    auto text = FileText::read(file, problem);
+    if (!text) {
+        Log::error("localisation table \"" + file.string() + "\" cannot be read: " + problem);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return parse(buffer.str(), file.string());
+    return parse(*text, file.string());
 }
 
 bool LocalisationTable::parse(std::string_view csv, const std::string& sourceName) {

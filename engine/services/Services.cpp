@@ -60,6 +60,7 @@ void Services::update(double unscaledDt) {
     guarded("ad overlay update", [&] { presenter_->update(unscaledDt); });
     guarded("ad network update", [&] { adNetwork_->update(unscaledDt); });
     guarded("video ads update", [&] { videoAds_->update(unscaledDt); });
+    guarded("analytics update", [&] { analytics_.update(unscaledDt); });
 }
 
 HeadlessAdPresenter* Services::headlessAdPresenter() { return dynamic_cast<HeadlessAdPresenter*>(presenter_.get()); }

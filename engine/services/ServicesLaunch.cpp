@@ -27,6 +27,11 @@ void ServicesLaunch::afterSetUp(Application& app) {
 std::optional<int> ServicesLaunch::run(const LaunchOptions& options) {
     // The code was reported when it was refused; a run in the wrong language is no run.
     if (!options.language.empty() && languageFromCode(options.language) == Language::Unknown) return 2;
+    return std::nullopt;
+}
+
+// The report only reads the analytics file: it opens no window, sound or store.
+std::optional<int> ServicesLaunch::report(const LaunchOptions& options) {
     if (options.analyticsReport) return printReport();
     return std::nullopt;
 }
@@ -41,7 +46,7 @@ int ServicesLaunch::printReport() {
 namespace {
 
 [[maybe_unused]] const bool registered = Application::addExtension(
-    {"services", ServicesLaunch::afterSetUp, [](Application& app) { return ServicesLaunch::run(app.options()); }});
+    {"services", ServicesLaunch::report, ServicesLaunch::afterSetUp, [](Application& app) { return ServicesLaunch::run(app.options()); }});
 
 } // namespace
 

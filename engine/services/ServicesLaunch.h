@@ -14,9 +14,11 @@ class ServicesLaunch {
 public:
     // False (and an error in the log) when an option cannot be applied.
     static bool apply(Services& services, const LaunchOptions& options);
-    // The exit code of a run that does not play: 0 once the report is printed, 1 when the
-    // analytics file cannot be read, 2 for a language code that names no language.
+    // The exit code of a run that does not play: 2 for a language code that names no language.
     static std::optional<int> run(const LaunchOptions& options);
+    // Before any set-up, `--analytics-report`: 0 once the report is printed, 1 when the
+    // analytics file cannot be read.
+    static std::optional<int> report(const LaunchOptions& options);
     // Applies the options to Services::current() once the application is set up.
     static void afterSetUp(Application& app);
 

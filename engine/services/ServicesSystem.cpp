@@ -71,7 +71,7 @@ namespace {
     "services", system_priority::services,
     [](Application&) { return std::make_unique<ServicesSystem>(Services::createForUser()); });
 
-[[maybe_unused]] const bool chooses = Application::addExtension({"ad overlay", ServicesSystem::chooseAdPresenter, {}});
+[[maybe_unused]] const bool chooses = Application::addExtension({"ad overlay", {}, ServicesSystem::chooseAdPresenter, {}});
 
 } // namespace
 

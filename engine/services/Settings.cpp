@@ -1,5 +1,6 @@
 #include "engine/services/Settings.h"
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserPaths.h"
 
@@ -17,6 +18,9 @@ namespace eng {
 namespace {
 
 using Json = nlohmann::json;
+
+// A settings file is a few hundred bytes; one far larger is not read into memory at all.
+constexpr std::uintmax_t kMaxSettingsBytes = 256 * 1024;
 
 enum class Rule { Text, HttpsLink, HttpUrlOrEmpty, Flag, Seconds, Fraction, Seed, AdPresenterKind };
 
@@ -146,6 +150,10 @@ public:
             // secret, so only the position is reported.
             error("is not valid JSON (" + positionOf(*text, e.byte) + "); the whole file is ignored");
             return;
+        } catch (const Json::exception&) {
+            // A number too large for a double, say.
+            error("holds a value that cannot be read; the whole file is ignored");
+            return;
         }
         if (!root.is_object()) {
             error("must hold a JSON object at its top; the whole file is ignored");
@@ -163,14 +171,10 @@ private:
                 Log::error("settings file \"" + file_.string() + "\" is missing; using the built-in values");
             return std::nullopt;
         }
-        std::ifstream in(file_, std::ios::binary);
-        if (!in) {
-            error("cannot be read; it is ignored");
-            return std::nullopt;
-        }
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        return buffer.str();
+        std::string problem;
+        auto text = FileText::read(file_, problem, kMaxSettingsBytes);
+        if (!text) error("cannot be read (" + problem + "); it is ignored");
+        return text;
     }
 
     static std::string positionOf(const std::string& text, std::size_t byte) {

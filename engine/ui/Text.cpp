@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRasterizer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -38,16 +39,31 @@ void Text::SetColorHex(const std::string& hex) {
     else Log::error("Text on '" + gameObject().path() + "': not a colour: '" + hex + "'");
 }
 
+std::string_view Text::shownText() const {
+    if (text.size() <= kMaxTextBytes) return text;
+    std::size_t cut = kMaxTextBytes;
+    // Back to the start of the character the limit falls in.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string_view(text).substr(0, cut);
+}
+
+int Text::rasterisedLines() const {
+    int count = 0;
+    for (const DrawnLine& line : lines_) count += line.rasterised;
+    return count;
+}
+
 LaidOutText Text::layoutAt(float ppu) const {
     Vec2 box{0, 0};
     if (RectTransform* rect = rectTransformOrNull()) box = rect->size() * ppu;
-    if (bestFit) return TextLayout::bestFit(text, scaled(minSize, ppu), scaled(maxSize, ppu), box, wrap, lineSpacing);
-    return TextLayout::layout(text, scaled(fontSize, ppu), wrap ? box.x : 0, lineSpacing);
+    std::string_view shown = shownText();
+    if (bestFit) return TextLayout::bestFit(shown, scaled(minSize, ppu), scaled(maxSize, ppu), box, wrap, lineSpacing);
+    return TextLayout::layout(shown, scaled(fontSize, ppu), wrap ? box.x : 0, lineSpacing);
 }
 
 Text::CacheKey Text::keyFor(float ppu, unsigned rendererId) const {
     CacheKey key;
-    key.text = text;
+    key.text = std::string(shownText());
     key.fontSize = fontSize;
     key.minSize = minSize;
     key.maxSize = maxSize;
@@ -61,22 +77,48 @@ Text::CacheKey Text::keyFor(float ppu, unsigned rendererId) const {
     return key;
 }
 
-void Text::rebuild(Renderer& renderer, const CacheKey& key) {
+void Text::rebuild(const CacheKey& key) {
     cachedKey_ = key;
     laid_ = layoutAt(key.pixelsPerUnit);
     usedFontSize_ = int(std::lround(laid_.pixelSize / key.pixelsPerUnit));
     blockSize_ = Vec2{float(laid_.width()), float(laid_.height())} / key.pixelsPerUnit;
     lines_.clear();
-    Color ink = color;
     for (const TextLine& line : laid_.lines) {
-        LineImage image = TextRasterizer::render(line, laid_, ink);
         DrawnLine drawn;
         drawn.width = line.width;
-        drawn.baseline = image.baseline;
-        if (image.surface) drawn.texture = renderer.createTexture(std::move(image.surface));
         lines_.push_back(std::move(drawn));
     }
+    if (text.size() > kMaxTextBytes && !reportedCut_) {
+        reportedCut_ = true;
+        Log::warning("Text on '" + gameObject().path() + "': " + std::to_string(text.size())
+                     + " bytes of text; only the first " + std::to_string(kMaxTextBytes) + " are shown");
+    }
 }
+
+void Text::rasterise(Renderer& renderer, std::size_t index) {
+    DrawnLine& drawn = lines_[index];
+    drawn.rasterised = true;
+    LineImage image = TextRasterizer::render(laid_.lines[index], laid_, color);
+    drawn.baseline = image.baseline;
+    if (image.surface) drawn.texture = renderer.createTexture(std::move(image.surface));
+}
+
+namespace {
+
+// Whether any of a line's band (a line height of room above and below for tall glyphs)
+// falls on the reference screen.
+bool onScreen(const LocalToScreen& map, const Rect& band) {
+    float low = 1e30f, high = -1e30f, left = 1e30f, right = -1e30f;
+    for (Vec2 corner : map.corners(band)) {
+        low = std::min(low, corner.y);
+        high = std::max(high, corner.y);
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+    }
+    return high >= 0 && low <= float(Renderer::kHeight) && right >= 0 && left <= float(Renderer::kWidth);
+}
+
+} // namespace
 
 void Text::drawGraphic(Renderer& renderer, const ScreenProjection& projection) {
     RectTransform* rect = rectTransformOrNull();
@@ -86,7 +128,7 @@ void Text::drawGraphic(Renderer& renderer, const ScreenProjection& projection) {
     if (ppu <= 1e-4f) return;
     ppu = std::round(ppu * 1000) / 1000;  // keeps the cache steady against float noise
     CacheKey key = keyFor(ppu, renderer.id());
-    if (!(key == cachedKey_)) rebuild(renderer, key);
+    if (!(key == cachedKey_)) rebuild(key);
 
     Rect r = rect->rect();
     float lineHeight = laid_.lineHeight / ppu;
@@ -96,13 +138,16 @@ void Text::drawGraphic(Renderer& renderer, const ScreenProjection& projection) {
                                     : r.y + blockHeight;
     Color tint{1, 1, 1, color.a};
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const DrawnLine& line = lines_[i];
-        if (!line.texture) continue;
-        float width = line.texture.width() / ppu, height = line.texture.height() / ppu;
-        float lineWidth = line.width / ppu;
+        float lineWidth = lines_[i].width / ppu;
         float left = column(alignment) == 0 ? r.x
                    : column(alignment) == 1 ? r.x + (r.width - lineWidth) * 0.5f
                                             : r.x + r.width - lineWidth;
+        float lineTop = top - float(i) * lineHeight;
+        if (!onScreen(map, Rect{left, lineTop - 2 * lineHeight, std::max(lineWidth, 1e-3f), 3 * lineHeight})) continue;
+        if (!lines_[i].rasterised) rasterise(renderer, i);
+        const DrawnLine& line = lines_[i];
+        if (!line.texture) continue;
+        float width = line.texture.width() / ppu, height = line.texture.height() / ppu;
         float baseline = top - laid_.ascent / ppu - float(i) * lineHeight;
         float imageTop = baseline + line.baseline / ppu;
         Rect quad{left, imageTop - height, width, height};

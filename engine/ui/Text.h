@@ -12,9 +12,14 @@ namespace eng {
 // A label: any mix of the game's scripts and emoji, laid out in its rectangle.
 // Sizes are canvas units; the text is drawn at the size it has on the screen, so it
 // stays sharp under any scale. Lines are drawn once and kept until something that
-// changes them changes (text, size, colour, rectangle, scale).
+// changes them changes (text, size, colour, rectangle, scale). A line is drawn into an
+// image only once it is on the screen, and a label shows at most kMaxTextBytes of its
+// text, so a text far longer than a screen costs what a screenful does.
 class Text : public Graphic {
 public:
+    // Some eight screens of the smallest readable text; the rest is not shown.
+    static constexpr std::size_t kMaxTextBytes = 8192;
+
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -34,6 +39,11 @@ public:
     int usedFontSize() const { return usedFontSize_; }
     // Size of the drawn text block in canvas units (last drawing).
     Vec2 preferredSize() const { return blockSize_; }
+    // Lines of the last layout, and how many of them have been drawn into an image.
+    int laidOutLines() const { return int(lines_.size()); }
+    int rasterisedLines() const;
+    // The text as it is laid out: at most kMaxTextBytes, cut between characters.
+    std::string_view shownText() const;
 
     // Operations for event lists.
     void SetText(const std::string& value) { text = value; }
@@ -45,7 +55,9 @@ private:
         Texture texture;
         int width = 0;
         int baseline = 0;
+        bool rasterised = false;
     };
+    void rasterise(Renderer& renderer, std::size_t index);
     struct CacheKey {
         std::string text;
         int fontSize = 0, minSize = 0, maxSize = 0;
@@ -58,13 +70,14 @@ private:
     };
 
     CacheKey keyFor(float pixelsPerUnit, unsigned rendererId) const;
-    void rebuild(Renderer& renderer, const CacheKey& key);
+    void rebuild(const CacheKey& key);
 
     CacheKey cachedKey_;
     LaidOutText laid_;
     std::vector<DrawnLine> lines_;
     int usedFontSize_ = 0;
     Vec2 blockSize_;
+    bool reportedCut_ = false;
 };
 
 } // namespace eng

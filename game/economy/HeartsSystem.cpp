@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/RangedPreference.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameServices.h"
@@ -21,7 +22,7 @@ namespace game {
 namespace {
 
 constexpr const char* kHeartsLeftKey = "HeartsLeft";
-constexpr StoredRefill kStored{"waitedTime2", "TimeRecorded2"};
+constexpr StoredRefill kStored{"waitedTime2", "TimeRecorded2", HeartsSystem::kRefillSeconds};
 constexpr int kHeartIcons = 5;
 
 bool rewardedVideoReady() {
@@ -33,7 +34,7 @@ bool rewardedVideoReady() {
 
 eng::Ref<HeartsSystem> HeartsSystem::instance;
 
-int HeartsSystem::HeartsLeft() { return eng::Preferences::getInt(kHeartsLeftKey, kFullStock); }
+int HeartsSystem::HeartsLeft() { return eng::RangedPreference::readInt(kHeartsLeftKey, kFullStock, 0, kFullStock); }
 void HeartsSystem::setHeartsLeft(int hearts) { eng::Preferences::setInt(kHeartsLeftKey, hearts); }
 float HeartsSystem::waitedTime() { return kStored.waitedTime(); }
 void HeartsSystem::setWaitedTime(float seconds) { kStored.setWaitedTime(seconds); }

@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/RangedPreference.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AwayTime.h"
 #include "game/economy/StoredRefill.h"
@@ -13,13 +14,13 @@ namespace game {
 namespace {
 
 constexpr const char* kHintsLeftKey = "HintsLeft";
-constexpr StoredRefill kStored{"waitedTime", "TimeRecorded"};
+constexpr StoredRefill kStored{"waitedTime", "TimeRecorded", HintSystem::kRefillSeconds};
 
 } // namespace
 
 eng::Ref<HintSystem> HintSystem::instance;
 
-int HintSystem::HintsLeft() { return eng::Preferences::getInt(kHintsLeftKey, kFullAllowance); }
+int HintSystem::HintsLeft() { return eng::RangedPreference::readInt(kHintsLeftKey, kFullAllowance, 0, kFullAllowance); }
 void HintSystem::setHintsLeft(int hints) { eng::Preferences::setInt(kHintsLeftKey, hints); }
 float HintSystem::waitedTime() { return kStored.waitedTime(); }
 void HintSystem::setWaitedTime(float seconds) { kStored.setWaitedTime(seconds); }

@@ -20,7 +20,8 @@ public:
     eng::Ref<eng::GameObject> hintButton;
     eng::Ref<eng::Text> hintsText;
     eng::Ref<eng::Text> TimerText;
-    float refillTime = 1200;
+    static constexpr float kRefillSeconds = 1200;
+    float refillTime = kRefillSeconds;
     float saveTimeStep = 30;
     float currentTime = 0;
     float lastTimeStep = 0;

@@ -2,11 +2,14 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/RangedPreference.h"
 #include "game/economy/AwayTime.h"
 
 namespace game {
 
-float StoredRefill::waitedTime() const { return eng::Preferences::getFloat(waitedKey_, 0.f); }
+float StoredRefill::waitedTime() const {
+    return eng::RangedPreference::readFloat(waitedKey_, 0.f, 0.f, refillSeconds_);
+}
 void StoredRefill::setWaitedTime(float seconds) const { eng::Preferences::setFloat(waitedKey_, seconds); }
 std::string StoredRefill::timeRecorded() const { return eng::Preferences::getString(recordedKey_, ""); }
 void StoredRefill::setTimeRecorded(const std::string& moment) const {

@@ -8,9 +8,10 @@ namespace game {
 // the refill seconds elapsed at the last store and the local moment of that store.
 class StoredRefill {
 public:
-    constexpr StoredRefill(const char* waitedKey, const char* recordedKey)
-        : waitedKey_(waitedKey), recordedKey_(recordedKey) {}
+    constexpr StoredRefill(const char* waitedKey, const char* recordedKey, float refillSeconds)
+        : waitedKey_(waitedKey), recordedKey_(recordedKey), refillSeconds_(refillSeconds) {}
 
+    // Between 0 and the refill time; a stored value outside is repaired.
     float waitedTime() const;
     void setWaitedTime(float seconds) const;
     std::string timeRecorded() const;
@@ -30,6 +31,7 @@ public:
 private:
     const char* waitedKey_;
     const char* recordedKey_;
+    float refillSeconds_;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/RangedPreference.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameServices.h"
@@ -79,7 +80,8 @@ eng::Routine MainMenu::startChapterTwo() {
     // After the last level the chapter starts again at the first.
     if (eng::Preferences::getInt(kChapterTwoLevelKey, 0) > kLastChapterTwoLabel)
         eng::Preferences::setInt(kChapterTwoLevelKey, 1);
-    const int label = eng::Preferences::getInt(kChapterTwoLevelKey, 1);
+    // Below the first level there is nothing to resume: it starts at the first too.
+    const int label = eng::RangedPreference::readInt(kChapterTwoLevelKey, 1, 1, kLastChapterTwoLabel);
     world().loadScene(std::to_string(label));
     if (AdLaunchScript* ads = AdLaunchScript::Instance.get()) ads->PlayMusic();
     const std::string name = "Chapter2 Level " + std::to_string(label) + " started";

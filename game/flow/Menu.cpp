@@ -44,11 +44,14 @@ void Menu::makeButton(int label) {
     made->setActive(true);
     if (eng::Text* number = numberLabelOf(*made)) number->text = std::to_string(label);
     eng::Ref<Menu> self = this;
+    // Each button knows its own level: what is selected may be another finger's button.
     if (auto* button = made->getComponent<eng::Button>())
-        button->addListener([self] {
-            if (self) self->LoadScene();
+        button->addListener([self, label] {
+            if (self) self->loadLevel(label);
         });
 }
+
+void Menu::loadLevel(int label) { world().loadScene(label + 1); }
 
 void Menu::LoadScene() {
     eng::EventSystem* events = eng::EventSystem::current();
@@ -61,7 +64,7 @@ void Menu::LoadScene() {
         eng::Log::error("Menu: the pressed button carries no level number ('" + text + "').");
         return;
     }
-    world().loadScene(label + 1);
+    loadLevel(label);
 }
 
 void Menu::Home() { Invoke("loadScene", 0.5f); }

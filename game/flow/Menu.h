@@ -15,12 +15,15 @@ public:
     std::string Button;
 
     void Start() override;
+    // Opens the level of the selected button (for event lists); the buttons made here open
+    // their own level whatever is selected.
     void LoadScene();
     void Home();
     void loadScene();
 
 private:
     void makeButton(int label);
+    void loadLevel(int label);
     eng::Routine loadMainMenuSoon();
 };
 

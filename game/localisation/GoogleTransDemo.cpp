@@ -171,7 +171,8 @@ void GoogleTransDemo::requestKeyed(std::optional<std::string> sourceLanguage, co
 void GoogleTransDemo::HandleCallback(const std::optional<std::string>& translated, eng::Text* target) {
     if (!translated) return showStatus(failureMessage(false));
     eng::Log::info("0");
-    eng::Log::info(*translated);
+    // The translation stays out of the log (it may be long, and it is the player's); its size is enough.
+    eng::Log::info("translation: received " + std::to_string(translated->size()) + " bytes");
     if (target) target->text = *translated;
     showStatus(kTranslated.shown());
 }

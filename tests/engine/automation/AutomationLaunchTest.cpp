@@ -1,4 +1,6 @@
 // The automation as the game's command line runs it: `--script` and `--trace`.
+#include "tests/engine/core/GameProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,10 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string errors;
-};
+using engine_test::GameRun;
 
 class AutomationLaunch : public ::testing::Test {
 protected:
@@ -40,14 +39,8 @@ protected:
         return folder_ / name;
     }
     GameRun game(const std::string& arguments) {
-        fs::path errors = folder_ / "stderr.txt";
-        std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + GAME_BINARY +
-                              "' --headless --profile '" + (folder_ / "profile").string() + "' " + arguments +
-                              " 2> '" + errors.string() + "' > /dev/null";
-        int status = std::system(command.c_str());
-        std::ifstream in(errors);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+        return engine_test::runGame("--headless --profile '" + (folder_ / "profile").string() + "' " + arguments,
+                                    folder_ / "stderr.txt");
     }
     std::vector<nlohmann::json> trace() const {
         std::vector<nlohmann::json> lines;

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 #include <chrono>
 #include <thread>
 
@@ -53,3 +57,37 @@ TEST(Log, ASinkMayLogAndRemoveItselfWhileItRuns) {
 
 } // namespace
 } // namespace eng
+
+namespace {
+
+TEST(LogFile, IsRotatedSoItNeverGrowsPastTwiceItsLimit) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "log-test-XXXXXX").string();
+    fs::path folder = mkdtemp(pattern.data());
+    fs::path file = folder / "log.txt";
+    fs::path older = folder / "log.txt.1";
+    eng::Log::setEchoToStderr(false);
+    ASSERT_TRUE(eng::Log::openFile(file));
+    const std::string line(1000, 'x');
+    for (std::uintmax_t written = 0; written < 3 * eng::Log::kMaxFileBytes; written += line.size())
+        eng::Log::info(line);
+    eng::Log::info("the last line");
+    eng::Log::closeFile();
+    EXPECT_LE(fs::file_size(file), eng::Log::kMaxFileBytes);
+    EXPECT_LE(fs::file_size(older), eng::Log::kMaxFileBytes);
+    EXPECT_GT(fs::file_size(older), eng::Log::kMaxFileBytes / 2);
+    std::ifstream in(file);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(std::string::npos, text.find("the last line"));
+
+    // A file already past the limit when a run starts is rotated at once.
+    std::ofstream(file, std::ios::app) << std::string(eng::Log::kMaxFileBytes, 'y');
+    ASSERT_TRUE(eng::Log::openFile(file));
+    eng::Log::info("a new run");
+    eng::Log::closeFile();
+    eng::Log::setEchoToStderr(true);
+    EXPECT_LT(fs::file_size(file), 1000u);
+    fs::remove_all(folder);
+}
+
+} // namespace

@@ -226,5 +226,16 @@ TEST_F(SceneLoading, InstantiateOfABadTemplateLeavesNothing) {
     EXPECT_TRUE(errors.mention("not a template name"));
 }
 
+// Code that makes an object from a template may try every frame; a missing template is
+// said once, not sixty times a second.
+TEST_F(SceneLoading, AMissingTemplateTriedEveryFrameIsLoggedOnce) {
+    ErrorLines errors;
+    for (int frame = 0; frame < 60; ++frame)
+        EXPECT_EQ(eng::SceneLoader::instantiate(world, "core/NotThereTriedEveryFrame"), nullptr);
+    int mentions = 0;
+    for (const auto& line : errors.lines()) mentions += line.find("NotThereTriedEveryFrame") != std::string::npos;
+    EXPECT_EQ(1, mentions);
+}
+
 } // namespace
 } // namespace coretest

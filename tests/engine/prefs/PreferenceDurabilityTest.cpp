@@ -1,5 +1,6 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/engine/prefs/CapturedLog.h"
+#include "tests/engine/prefs/IntegrityCheck.h"
 #include "tests/engine/prefs/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using eng::PreferenceStore;
 using prefs_test::CapturedLog;
+using prefs_test::integrityCheck;
 using prefs_test::TempFolder;
 
 constexpr int kRounds = 3;
@@ -96,22 +98,6 @@ int writeAndKill(const fs::path& file, int round) {
     close(fds[0]);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the writer finished before it was killed";
     return last;
-}
-
-std::string integrityCheck(const fs::path& file) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
-        if (sqlite3_step(statement) == SQLITE_ROW)
-            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        else
-            result = sqlite3_errmsg(db);
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return result;
 }
 
 TEST(PreferenceDurability, EveryAcknowledgedWriteSurvivesAKilledWriter) {

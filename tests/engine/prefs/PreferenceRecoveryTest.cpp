@@ -237,3 +237,18 @@ TEST(PreferenceRecovery, ADamagedFileInAReadOnlyFolderStaysAndTheStoreLivesInMem
 }
 
 } // namespace
+
+namespace {
+
+TEST(PreferenceRecovery, AnEmptyFileStartsAfreshWithALine) {
+    TempFolder folder;
+    fs::path file = folder / "prefs.sqlite";
+    writeFile(file, "");
+    CapturedLog log;
+    auto store = PreferenceStore::open(file);
+    expectFreshWorkingStore(*store);
+    EXPECT_FALSE(store->isInMemory());
+    EXPECT_TRUE(log.hasErrorMentioning(file.string(), "empty file"));
+}
+
+} // namespace

@@ -16,6 +16,11 @@ protected:
     void SetUp() override { WallClock::instance().set({2026, 12, 22, 18, 30, 5}); }
     void TearDown() override { WallClock::instance().useSystemClock(); }
 
+    // What another reader (the report) finds once the waiting events are written.
+    std::vector<AnalyticsRow> storedRows(Analytics& analytics) {
+        analytics.flush();
+        return storedRows();
+    }
     std::vector<AnalyticsRow> storedRows() {
         AnalyticsLog reader(file, AnalyticsLog::Access::ReadOnly);
         auto rows = reader.rows();
@@ -31,7 +36,7 @@ TEST_F(AnalyticsTest, EventIsStoredAsOneRowPerValueWithItsTypeAndTime) {
     analytics.logEvent("Level 5 Completed", {{"Level Complete", 4}});
     analytics.logEvent("Mixed", {{"a", 2.5f}, {"b", std::string("text")}});
 
-    auto rows = storedRows();
+    auto rows = storedRows(analytics);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].name, "Level 5 Completed");
     EXPECT_EQ(rows[0].key, "Level Complete");
@@ -49,7 +54,7 @@ TEST_F(AnalyticsTest, NamesAndKeysAreStoredVerbatimWhateverTheyHold) {
     analytics.logEvent(hostile, {{hostile, std::string(hostile)}});
     analytics.logEvent("after", {});
 
-    auto rows = storedRows();
+    auto rows = storedRows(analytics);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].name, hostile);
     EXPECT_EQ(rows[0].key, hostile);
@@ -78,7 +83,7 @@ TEST_F(AnalyticsTest, SwitchedOffStoresNothingButListenersStillHear) {
     analytics.removeListener(id);
     analytics.logEvent("Level 1 Restart", {{"Level Restart", 1}});
     EXPECT_EQ(heard.size(), 2u);
-    EXPECT_EQ(storedRows().size(), 2u);
+    EXPECT_EQ(storedRows(analytics).size(), 2u);
 }
 
 TEST_F(AnalyticsTest, DamagedFileIsSetAsideAndANewOneStarted) {
@@ -86,7 +91,7 @@ TEST_F(AnalyticsTest, DamagedFileIsSetAsideAndANewOneStarted) {
     CapturedLog log;
     Analytics analytics(file, true);
     analytics.logEvent("Level 1 Started", {{"Level Started", 1}});
-    EXPECT_EQ(storedRows().size(), 1u);
+    EXPECT_EQ(storedRows(analytics).size(), 1u);
     EXPECT_EQ(log.countContaining(LogLevel::Error, "damaged"), 1);
     int asideFiles = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
@@ -111,6 +116,7 @@ TEST_F(AnalyticsTest, ReportCountsEveryKindPerLevelInBothChapters) {
     send("Chapter2 Level 2 started", " Chapter2 Level started", 2);
     send("Chapter2 Level 2 Restart", " Chapter2 Level Restart", 2);
     send("Level x Started", "Level Started", 0);
+    analytics.flush();
 
     auto report = AnalyticsReport::fromFile(file);
     ASSERT_TRUE(report.has_value());
@@ -139,6 +145,59 @@ TEST_F(AnalyticsTest, ReportOfAFileThatIsNoDatabaseIsAnError) {
     EXPECT_FALSE(AnalyticsReport::fromFile(file).has_value());
     EXPECT_GE(log.linesAt(LogLevel::Error).size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(file)); // the report never moves or changes it
+}
+
+} // namespace
+
+namespace {
+
+class AnalyticsHistoryTest : public ::testing::Test {
+protected:
+    std::vector<AnalyticsRow> rowsOf() {
+        AnalyticsLog reader(file, AnalyticsLog::Access::ReadOnly);
+        auto rows = reader.rows();
+        return rows ? *rows : std::vector<AnalyticsRow>{};
+    }
+    static void sendNumbered(Analytics& analytics, int from, int to) {
+        for (int i = from; i <= to; ++i) {
+            // Every third event carries two values: an event is two rows then.
+            AnalyticsValues values{{"n", i}};
+            if (i % 3 == 0) values["twice"] = i;
+            analytics.logEvent("Event " + std::to_string(i), values);
+        }
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder / "analytics.sqlite";
+    const AnalyticsLog::Limits small{40, 10};
+};
+
+// The history keeps its newest events up to the limit, each whole, and the event numbers
+// run on across runs and prunes without a look over the whole table.
+TEST_F(AnalyticsHistoryTest, OldestEventsGoWholeOnceTheHistoryIsFull) {
+    { Analytics first(file, true, small); sendNumbered(first, 1, 30); }
+    { Analytics second(file, true, small); sendNumbered(second, 31, 200); }
+    auto rows = rowsOf();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.size(), std::size_t(small.maxRows + small.pruneSlack));
+    EXPECT_GE(rows.size(), std::size_t(small.maxRows));
+    EXPECT_EQ("Event 200", rows.back().name);
+    EXPECT_EQ(200, rows.back().event);
+    // The first row kept starts an event: none is cut in two.
+    EXPECT_EQ(AnalyticsValue(int(rows.front().event)), rows.front().value);
+    EXPECT_EQ(rows.front().key, "n");
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i].event, rows[i - 1].event);
+}
+
+// Written in batches: nothing is lost at the end of a run or between frames.
+TEST_F(AnalyticsHistoryTest, WaitingEventsAreWrittenWithinTheBatchTimeAndAtTheEnd) {
+    auto analytics = std::make_unique<Analytics>(file, true);
+    analytics->logEvent("One", {{"n", 1}});
+    for (int frame = 0; frame < int(Analytics::kBatchSeconds * 60) + 1; ++frame) analytics->update(1.0 / 60);
+    EXPECT_EQ(1u, rowsOf().size()) << "written once it has waited the batch time";
+    analytics->logEvent("Two", {{"n", 2}});
+    analytics.reset();
+    EXPECT_EQ(2u, rowsOf().size()) << "written when the service ends";
 }
 
 } // namespace

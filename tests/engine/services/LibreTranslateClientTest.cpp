@@ -60,6 +60,20 @@ TEST_F(LibreTranslateClientTest, FreeTranslationArrivesOnTheMainThread) {
     EXPECT_EQ(onlyRequestBody(), Json({{"q", "Hello"}, {"source", "auto"}, {"target", "ar"}, {"format", "text"}}));
 }
 
+// A reply far longer than any label shows (a broken or hostile server) is refused whole,
+// and none of it reaches the log.
+TEST_F(LibreTranslateClientTest, AReplyLongerThanAScreenCanShowIsRefused) {
+    const std::string longText(200 * 1024, 'z');
+    server.respondWith(200, R"({"translatedText": ")" + longText + R"("})");
+    LibreTranslateClient client(server.url(), key);
+    Answer<std::string> answer;
+    client.translateFree(std::nullopt, "es", "Hello", answer.receiver());
+    ASSERT_TRUE(answer.wait());
+    EXPECT_FALSE(answer.value.has_value());
+    EXPECT_EQ(log.countContaining(LogLevel::Error, "larger than"), 1);
+    EXPECT_EQ(log.all().find("zzzzzzzz"), std::string::npos);
+}
+
 TEST_F(LibreTranslateClientTest, KeyedTranslationSendsTheKeyAndAnswersAList) {
     server.respondWith(200, R"({"translatedText": ["Hola"]})");
     LibreTranslateClient client(server.url(), key);
@@ -160,6 +174,18 @@ TEST_F(LibreTranslateClientTest, KeyIsNeverSentOverPlainHttpToAnotherMachine) {
     drainMainThreadQueue();
     ASSERT_TRUE(keyed.arrived);
     EXPECT_FALSE(keyed.value.has_value());
+    EXPECT_EQ(log.countContaining(LogLevel::Error, "only over https"), 1);
+}
+
+// Free translations carry what the player typed: never in the clear to another machine.
+TEST_F(LibreTranslateClientTest, PlainHttpToAnotherMachineIsRefusedForEveryText) {
+    LibreTranslateClient client("http://translate.example", "");
+    EXPECT_EQ(log.countContaining(LogLevel::Error, "it is refused"), 1);
+    Answer<std::string> free;
+    client.translateFree(std::nullopt, "es", "Hello", free.receiver());
+    drainMainThreadQueue();
+    ASSERT_TRUE(free.arrived);
+    EXPECT_FALSE(free.value.has_value());
     EXPECT_EQ(log.countContaining(LogLevel::Error, "only over https"), 1);
 }
 

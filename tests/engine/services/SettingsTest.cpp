@@ -144,6 +144,17 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenUserFileTest,
                                            BrokenFile{"notAnObject", "[\"ads\"]", "must hold a JSON object"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Valid JSON, but a megabyte of it: refused before it is read into memory.
+TEST_F(SettingsTest, AFileFarLargerThanAnySettingsIsIgnoredUnread) {
+    CapturedLog log;
+    Settings s = loadWithUser("{\"ads\": {\"bannerUnit\": \"b-u\"}, \"pad\": \"" + std::string(1 << 20, 'x') + "\"}");
+    auto errors = log.linesAt(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << log.all();
+    EXPECT_NE(errors[0].find(userFile.string()), std::string::npos);
+    EXPECT_NE(errors[0].find("allowed"), std::string::npos) << errors[0];
+    EXPECT_EQ(s.bannerUnitId, "b-d");
+}
+
 TEST_F(SettingsTest, BadDefaultsKeyKeepsTheBuiltInValue) {
     CapturedLog log;
     write(defaultsFile, R"({"ads": {"appId": 12, "bannerUnit": "b-d"}})");

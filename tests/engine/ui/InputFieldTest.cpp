@@ -55,6 +55,34 @@ TEST_F(InputFieldTest, KeepsWhatTheContentTypeAllowsUpToTheLimit) {
     }
 }
 
+// Whatever bytes are typed, the field holds valid UTF-8 only: what it holds goes to the
+// translation service as JSON, which takes nothing else.
+TEST_F(InputFieldTest, KeepsOnlyWellFormedCharacters) {
+    struct Case {
+        const char* what;
+        std::string given, kept;
+    };
+    const std::vector<Case> cases = {
+        {"a surrogate", "a\xED\xA0\x80" "b", "ab"},
+        {"a low surrogate", "a\xED\xBF\xBF" "b", "ab"},
+        {"an overlong slash", "a\xC0\xAF" "b", "ab"},
+        {"an overlong three-byte form", "a\xE0\x80\xAF" "b", "ab"},
+        {"an overlong four-byte form", "a\xF0\x82\x82\xAC" "b", "ab"},
+        {"above U+10FFFF", "a\xF4\x90\x80\x80" "b", "ab"},
+        {"a five-byte form", "a\xF8\x88\x80\x80\x80" "b", "ab"},
+        {"cut short", "a\xE2\x82", "a"},
+        {"the last code points kept", "\xF4\x8F\xBF\xBF\xEF\xBF\xBD", "\xF4\x8F\xBF\xBF"},
+        {"the first of each length", "\x20\xC2\x80\xE0\xA0\x80\xF0\x90\x80\x80", "\x20\xC2\x80\xE0\xA0\x80\xF0\x90\x80\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field->Clear();
+        field->setText(c.given);
+        EXPECT_EQ(field->text(), c.kept);
+        EXPECT_NO_THROW(nlohmann::json(field->text()).dump());
+    }
+}
+
 TEST_F(InputFieldTest, TypingGoesIntoTheFieldOnlyWhileItIsSelected) {
     field->characterLimit = 4;
     field->contentType = InputContentType::IntegerNumber;

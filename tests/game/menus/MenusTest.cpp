@@ -114,15 +114,28 @@ TEST(ChapterTwoLevelSelect, MakesAHundredNumberedButtonsAndThirtySevenOpensItsSc
         EXPECT_EQ(buttons[i]->gameObject().name(), "Level" + std::to_string(i + 1));
     }
     eng::GameObject& button37 = buttons[36]->gameObject();
-    button37.getComponent<eng::Button>()->Press();  // pressed in code: nothing is selected
-    stage.frames(1);
-    EXPECT_EQ(stage.world.activeSceneName(), "");
-
-    eng::EventSystem::current()->setSelectedGameObject(&button37);  // as a finger's press does
+    // Another finger has left button 12 selected: the pressed button's level still opens.
+    eng::EventSystem::current()->setSelectedGameObject(&buttons[11]->gameObject());
     button37.getComponent<eng::Button>()->Press();
     stage.frames(1);
     EXPECT_EQ(stage.world.activeSceneIndex(), 38);
     EXPECT_EQ(stage.world.activeSceneName(), "37");
+    eng::SceneLoader::setTemplateDir({});
+}
+
+// Pressed with nothing selected (the way code, or a second finger lifting first, leaves it).
+TEST(ChapterTwoLevelSelect, APressWithNothingSelectedOpensThePressedLevel) {
+    MenuStage stage;
+    eng::SceneLoader::setTemplateDir(MenuStage::fixture("templates"));
+    eng::GameObject* grid = stage.world.createObject("Grid", nullptr, true);
+    grid->setActive(false);
+    grid->addComponent<Menu>()->Button = "menus/LevelButton";
+    grid->setActive(true);
+    stage.frames(1);
+    eng::EventSystem::current()->setSelectedGameObject(nullptr);
+    grid->transform().children()[4]->gameObject().getComponent<eng::Button>()->Press();
+    stage.frames(1);
+    EXPECT_EQ(stage.world.activeSceneName(), "5");
     eng::SceneLoader::setTemplateDir({});
 }
 

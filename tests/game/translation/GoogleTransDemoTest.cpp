@@ -117,7 +117,9 @@ TEST_P(FreeTranslation, SendsTextSourceAndTargetThenWritesTheResultLabel) {
               Json({{"q", "Bonjour"}, {"source", GetParam().sent}, {"target", "es"}, {"format", "text"}}));
     auto info = log.infoLines();
     ASSERT_GE(info.size(), 2u);
-    EXPECT_EQ(Options(info.end() - 2, info.end()), (Options{"0", "Hola"}));
+    // The reply's size is logged, never its text.
+    EXPECT_EQ(Options(info.end() - 2, info.end()), (Options{"0", "translation: received 4 bytes"}));
+    EXPECT_EQ(log.countContaining(LogLevel::Info, "Hola"), 0);
     EXPECT_EQ(s.status->text, "Done.");
 }
 
