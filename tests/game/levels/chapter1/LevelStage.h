@@ -1,0 +1,47 @@
+#pragma once
+#include "tests/game/toolkit/DragStage.h"
+
+#include <string>
+
+namespace game::testing {
+
+// A drag stage whose level 1 is played by the level class L: its pictures are 100 x 100
+// elements of the overlay canvas (placed from the screen centre) built by the test
+// before play(). won() and failed() read the HUD's panels.
+template <class L>
+class LevelStage : public DragStage {
+protected:
+    LevelStage() {
+        eng::GameObject* o =
+            scene.world.createObject("PlayedLevel", &scene.levels[0]->transform().parent()->transform(), true);
+        o->setActive(false);
+        level = o->addComponent<L>();
+        scene.manager->_levels[0] = level;
+    }
+
+    void play(int hearts = 5) {
+        HeartsSystem::setHeartsLeft(hearts);
+        scene.start(0);
+        ASSERT_EQ(&scene.playedLevel(), level);
+    }
+
+    // A picture the finger can drag that counts no moves, as every piece of these levels.
+    Dragger* freePiece(const std::string& name, eng::Vec2 at) {
+        Dragger* d = piece(name, at);
+        d->incMoveOnDragEnd = false;
+        return d;
+    }
+    eng::RectTransform* area(const std::string& name, eng::Vec2 at, eng::Vec2 size = {100, 100}) {
+        auto& r = static_cast<eng::RectTransform&>(element(name, at)->transform());
+        r.setSize(size);
+        return &r;
+    }
+    void moveTo(eng::Component& c, eng::Vec2 anchored) { rectOf(c).anchoredPosition = anchored; }
+
+    bool won() const { return scene.shown(scene.hud->winPanel); }
+    bool failed() const { return scene.shown(scene.hud->failPanel); }
+
+    L* level = nullptr;
+};
+
+} // namespace game::testing
