@@ -216,7 +216,8 @@ import level68  # noqa: E402
 import level73  # noqa: E402
 import level76  # noqa: E402
 import level91  # noqa: E402
-import level93  # noqa: E402  (the level files use the helpers above)
+import level93  # noqa: E402
+import level98  # noqa: E402  (the level files use the helpers above)
 
 BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: level7, 8: level8, 9: level9,
          10: level10,
@@ -227,6 +228,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          76: level76.level76,
          91: level91.level91,
          93: level93.level93,
+         98: level98.level98,
          }
 
 
