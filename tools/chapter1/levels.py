@@ -210,6 +210,7 @@ def placeholder(n):
     ])
 
 
+import level23  # noqa: E402
 import level31  # noqa: E402
 import level64  # noqa: E402
 import level68  # noqa: E402
@@ -221,6 +222,7 @@ import level98  # noqa: E402  (the level files use the helpers above)
 
 BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: level7, 8: level8, 9: level9,
          10: level10,
+         23: level23.level23,
          31: level31.level31,
          64: level64.level64,
          68: level68.level68,
