@@ -216,6 +216,7 @@ import level64  # noqa: E402
 import level68  # noqa: E402
 import level73  # noqa: E402
 import level76  # noqa: E402
+import level89  # noqa: E402
 import level91  # noqa: E402
 import level93  # noqa: E402
 import level98  # noqa: E402  (the level files use the helpers above)
@@ -228,6 +229,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          68: level68.level68,
          73: level73.level73,
          76: level76.level76,
+         89: level89.level89,
          91: level91.level91,
          93: level93.level93,
          98: level98.level98,
