@@ -212,6 +212,7 @@ def placeholder(n):
 
 import level23  # noqa: E402
 import level31  # noqa: E402
+import level54  # noqa: E402
 import level64  # noqa: E402
 import level68  # noqa: E402
 import level73  # noqa: E402
@@ -225,6 +226,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          10: level10,
          23: level23.level23,
          31: level31.level31,
+         54: level54.level54,
          64: level64.level64,
          68: level68.level68,
          73: level73.level73,

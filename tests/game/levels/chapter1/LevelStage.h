@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/AnimationSystem.h"
 #include "tests/game/toolkit/DragStage.h"
 
 #include <string>
@@ -7,7 +8,7 @@ namespace game::testing {
 
 // A drag stage whose level 1 is played by the level class L: its pictures are 100 x 100
 // elements of the overlay canvas (placed from the screen centre) built by the test
-// before play(). won() and failed() read the HUD's panels.
+// before play(), with tweens running. won() and failed() read the HUD's panels.
 template <class L>
 class LevelStage : public DragStage {
 protected:
@@ -17,6 +18,11 @@ protected:
         o->setActive(false);
         level = o->addComponent<L>();
         scene.manager->_levels[0] = level;
+        scene.world.addSystem(&animation_);
+    }
+    ~LevelStage() override {
+        scene.world.clear();
+        scene.world.removeSystem(&animation_);
     }
 
     void play(int hearts = 5) {
@@ -42,6 +48,9 @@ protected:
     bool failed() const { return scene.shown(scene.hud->failPanel); }
 
     L* level = nullptr;
+
+private:
+    eng::AnimationSystem animation_;
 };
 
 } // namespace game::testing
