@@ -212,6 +212,7 @@ def placeholder(n):
 
 import level23  # noqa: E402
 import level31  # noqa: E402
+import level32  # noqa: E402
 import level35  # noqa: E402
 import level36  # noqa: E402
 import level54  # noqa: E402
@@ -228,6 +229,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          10: level10,
          23: level23.level23,
          31: level31.level31,
+         32: level32.level32,
          35: level35.level35,
          36: level36.level36,
          54: level54.level54,
