@@ -24,11 +24,6 @@ protected:
         level->scale->autoPlay = false;
         play();
     }
-    int wins() const {
-        int count = 0;
-        for (const auto& name : scene.eventNames()) count += name == "Level 1 Completed";
-        return count;
-    }
     Dragger* pieces[3] = {};
     Dropper* places[3] = {};
 };
@@ -46,7 +41,7 @@ TEST_F(TwoDrops, TheSecondDropPlaysTheAnimationAndWinsAfterTheDelay) {
     scene.seconds(0.2f);
     EXPECT_TRUE(won());
     scene.seconds(4);
-    EXPECT_EQ(wins(), 1);
+    EXPECT_EQ(levelEvents("Completed"), 1);
 }
 
 TEST_F(TwoDrops, TheSceneMaySetTheDelay) {

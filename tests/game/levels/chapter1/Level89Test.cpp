@@ -41,9 +41,7 @@ TEST_F(Eraser, RubbingOnOverTheTextWinsOnlyOnce) {
     drag(onScreen({0, -200}), {{0, 250}, {0, 500}, {60, 500}, {-60, 500}, {0, 500}});
     scene.seconds(2);
     EXPECT_TRUE(won());
-    int completions = 0;
-    for (const auto& name : scene.eventNames()) completions += name == "Level 1 Completed";
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(levelEvents("Completed"), 1);
 }
 
 } // namespace

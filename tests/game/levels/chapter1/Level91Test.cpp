@@ -26,11 +26,6 @@ protected:
     // Carries the vase to a point and lets go.
     void letGoAt(eng::Vec2 anchored) { dragBy(vase, onScreen(anchored) - onScreen(anchoredOf(vase))); }
     bool broken() const { return level->pieces[0]->activeSelf() && level->pieces[1]->activeSelf(); }
-    int failures() const {
-        int count = 0;
-        for (const auto& name : scene.eventNames()) count += name == "Level 1 Failed";
-        return count;
-    }
 
     Dragger* vase = nullptr;
 };
@@ -88,7 +83,7 @@ TEST_F(FallingVase, ABrokenVaseFailsOnceAndCannotBeCaughtAgain) {
     scene.seconds(2);
     EXPECT_TRUE(failed());
     EXPECT_TRUE(broken());
-    EXPECT_EQ(failures(), 1);
+    EXPECT_EQ(levelEvents("Failed"), 1);
     EXPECT_FALSE(won());
 }
 

@@ -45,6 +45,12 @@ protected:
     void moveTo(eng::Component& c, eng::Vec2 anchored) { rectOf(c).anchoredPosition = anchored; }
 
     bool won() const { return scene.shown(scene.hud->winPanel); }
+    // How often the played level (level 1) sent its analytics event of that kind.
+    int levelEvents(const std::string& what) const {
+        int count = 0;
+        for (const auto& name : scene.eventNames()) count += name == "Level 1 " + what;
+        return count;
+    }
     bool failed() const { return scene.shown(scene.hud->failPanel); }
 
     L* level = nullptr;
