@@ -37,9 +37,9 @@ def level68():
                       "bun0": "Kitchen/Burger", "otherRects": ["Kitchen/" + n for n in ORDER],
                       "OnWinEvents": [call("Yum", "GameObject", "SetActive", True)]}, [
         question(1, "Build the burger exactly as the chef wants it."),
-        ui("Note", 540, 795, 1020, 170, [image("#fff3b0", rounded(20, "#e9c46a", 3), False)], [
+        ui("Note", 540, 790, 1020, 196, [image("#fff3b0", rounded(20, "#e9c46a", 3), False)], [
             caption(2, "The cheese melts right on the meat. The salad lies on the cheese. "
-                       "The tomato goes just under the lid.", 510, 85, 980, 160, 40),
+                       "The tomato goes just under the lid.", 510, 98, 990, 186, 40),
         ]),
         kitchen,
         picture("Yum", 960, 660, 130, "😋", active=False),
