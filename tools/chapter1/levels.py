@@ -218,6 +218,7 @@ import level36  # noqa: E402
 import level54  # noqa: E402
 import level64  # noqa: E402
 import level68  # noqa: E402
+import level69  # noqa: E402
 import level73  # noqa: E402
 import level76  # noqa: E402
 import level89  # noqa: E402
@@ -235,6 +236,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          54: level54.level54,
          64: level64.level64,
          68: level68.level68,
+         69: level69.level69,
          73: level73.level73,
          76: level76.level76,
          89: level89.level89,
