@@ -212,8 +212,40 @@ def placeholder(n):
     ])
 
 
+import level23  # noqa: E402
+import level31  # noqa: E402
+import level32  # noqa: E402
+import level35  # noqa: E402
+import level36  # noqa: E402
+import level54  # noqa: E402
+import level64  # noqa: E402
+import level68  # noqa: E402
+import level69  # noqa: E402
+import level73  # noqa: E402
+import level76  # noqa: E402
+import level89  # noqa: E402
+import level91  # noqa: E402
+import level93  # noqa: E402
+import level98  # noqa: E402  (the level files use the helpers above)
+
 BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: level7, 8: level8, 9: level9,
-         10: level10}
+         10: level10,
+         23: level23.level23,
+         31: level31.level31,
+         32: level32.level32,
+         35: level35.level35,
+         36: level36.level36,
+         54: level54.level54,
+         64: level64.level64,
+         68: level68.level68,
+         69: level69.level69,
+         73: level73.level73,
+         76: level76.level76,
+         89: level89.level89,
+         91: level91.level91,
+         93: level93.level93,
+         98: level98.level98,
+         }
 
 
 def level_template(n):

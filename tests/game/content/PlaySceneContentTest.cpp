@@ -59,6 +59,11 @@ protected:
         for (auto* label : level.gameObject().getComponentsInChildren<LocalisationMaintext>(true)) ids.insert(label->ID);
         return ids;
     }
+    // A level not built yet asks a sum in place of its puzzle.
+    static bool standsIn(const Level& level) {
+        int a = 0, b = 0;
+        return std::sscanf(level.mainAreaText.c_str(), "%d + %d = ?", &a, &b) == 2;
+    }
     static void expectWrittenInEveryLanguage(const std::string& key) {
         ASSERT_TRUE(texts.contains(key)) << key;
         for (const auto& code : texts.languages()) {
@@ -115,7 +120,10 @@ TEST_F(PlayScene, HudPanelsStartHiddenAndEveryHeartHasItsFailTween) {
 // Each built level has exactly the text labels its keys ask for, and every key it asks
 // for (texts and hint) is written in all thirteen languages.
 TEST_F(PlayScene, BuiltLevelsHaveTheirTextsAndHintsInEveryLanguage) {
-    for (int index = 0; index < 10; ++index) {
+    int built = 0;
+    for (int index = 0; index < 100; ++index) {
+        if (standsIn(levelAt(index))) continue;
+        ++built;
         SCOPED_TRACE("level " + std::to_string(index + 1));
         const int count = LevelTextKeys::textLabelCount(index);
         std::set<int> expected;
@@ -126,16 +134,19 @@ TEST_F(PlayScene, BuiltLevelsHaveTheirTextsAndHintsInEveryLanguage) {
             ASSERT_EQ(choice.kind, MainTextChoice::Kind::LookUp);
             expectWrittenInEveryLanguage(choice.key);
         }
-        expectWrittenInEveryLanguage(*LevelTextKeys::hintKeyFor(index));
+        if (auto hint = LevelTextKeys::hintKeyFor(index)) expectWrittenInEveryLanguage(*hint);
+        else EXPECT_FALSE(levelAt(index).hintText.empty()) << "a level that keeps its own hint writes it in the scene";
     }
+    EXPECT_GE(built, 10) << "the first ten levels are built";
 }
 
 // A placeholder asks "a + b = ?" and takes exactly that sum.
 TEST_F(PlayScene, PlaceholderLevelsAskASumTheyAccept) {
     for (int index = 10; index < 100; ++index) {
         const Level& level = levelAt(index);
+        if (!standsIn(level)) continue;
         int a = 0, b = 0;
-        ASSERT_EQ(std::sscanf(level.mainAreaText.c_str(), "%d + %d = ?", &a, &b), 2) << level.mainAreaText;
+        std::sscanf(level.mainAreaText.c_str(), "%d + %d = ?", &a, &b);
         EXPECT_EQ(level.correctAnswer, a + b) << index + 1;
         EXPECT_TRUE(textLabelIds(level).empty()) << index + 1;
         EXPECT_FALSE(level.hintText.empty());
