@@ -13,6 +13,7 @@
 #include "game/levels/chapter2/Logic176.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -27,22 +28,19 @@ Logic172& keyboard(ChapterTwoStage& stage) {
     return *k;
 }
 
-// Presses the keys of the text: capitals and blanks.
+// Presses the keys of the text: capitals and blanks. (The keys are reached through a fold
+// over the alphabet rather than a table of member pointers: the sanitizer's bounds check
+// misreads indexes into such tables.)
+template <std::size_t... I>
+bool pressLetter(Logic172& k, char c, std::index_sequence<I...>) {
+    return ((c == char('A' + I) ? (k.Type<char('A' + I)>(), true) : false) || ...);
+}
+
 void typeKeys(Logic172& k, const std::string& keys) {
-    using Key = void (Logic172::*)();
-    static const Key letters[] = {
-        &Logic172::Type<'A'>, &Logic172::Type<'B'>, &Logic172::Type<'C'>, &Logic172::Type<'D'>, &Logic172::Type<'E'>,
-        &Logic172::Type<'F'>, &Logic172::Type<'G'>, &Logic172::Type<'H'>, &Logic172::Type<'I'>, &Logic172::Type<'J'>,
-        &Logic172::Type<'K'>, &Logic172::Type<'L'>, &Logic172::Type<'M'>, &Logic172::Type<'N'>, &Logic172::Type<'O'>,
-        &Logic172::Type<'P'>, &Logic172::Type<'Q'>, &Logic172::Type<'R'>, &Logic172::Type<'S'>, &Logic172::Type<'T'>,
-        &Logic172::Type<'U'>, &Logic172::Type<'V'>, &Logic172::Type<'W'>, &Logic172::Type<'X'>, &Logic172::Type<'Y'>,
-        &Logic172::Type<'Z'>};
     for (char c : keys) {
         if (c == ' ')
             k.Space();
-        else if (c >= 'A' && c <= 'Z')
-            (k.*letters[c - 'A'])();
-        else
+        else if (!pressLetter(k, c, std::make_index_sequence<26>{}))
             ADD_FAILURE() << "no key for " << c;
     }
 }
@@ -109,12 +107,24 @@ Rocky rockLevel(ChapterTwoStage& stage) {
     return r;
 }
 
+void pressDigit(KeypadLogic& pad, char d) {
+    switch (d) {
+    case '0': pad.Zero(); break;
+    case '1': pad.One(); break;
+    case '2': pad.Two(); break;
+    case '3': pad.Three(); break;
+    case '4': pad.Four(); break;
+    case '5': pad.Five(); break;
+    case '6': pad.Six(); break;
+    case '7': pad.Seven(); break;
+    case '8': pad.Eight(); break;
+    case '9': pad.Nine(); break;
+    default: ADD_FAILURE() << "no key for " << d;
+    }
+}
+
 void typeDigits(KeypadLogic& pad, const std::string& digits) {
-    using Key = void (KeypadLogic::*)();
-    static const Key keys[] = {&KeypadLogic::Zero, &KeypadLogic::One, &KeypadLogic::Two, &KeypadLogic::Three,
-                               &KeypadLogic::Four, &KeypadLogic::Five, &KeypadLogic::Six, &KeypadLogic::Seven,
-                               &KeypadLogic::Eight, &KeypadLogic::Nine};
-    for (char d : digits) (pad.*keys[d - '0'])();
+    for (char d : digits) pressDigit(pad, d);
 }
 
 struct Digits {
