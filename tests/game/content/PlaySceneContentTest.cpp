@@ -54,6 +54,10 @@ protected:
     }
     static Level& levelAt(int index) { return *manager()._levels.at(index); }
 
+    // A stand-in asks its sum through the question area; built levels write their
+    // question into their own labels.
+    static bool isPlaceholder(const Level& level) { return !level.mainAreaText.empty(); }
+
     static std::set<int> textLabelIds(const Level& level) {
         std::set<int> ids;
         for (auto* label : level.gameObject().getComponentsInChildren<LocalisationMaintext>(true)) ids.insert(label->ID);
@@ -115,7 +119,8 @@ TEST_F(PlayScene, HudPanelsStartHiddenAndEveryHeartHasItsFailTween) {
 // Each built level has exactly the text labels its keys ask for, and every key it asks
 // for (texts and hint) is written in all thirteen languages.
 TEST_F(PlayScene, BuiltLevelsHaveTheirTextsAndHintsInEveryLanguage) {
-    for (int index = 0; index < 10; ++index) {
+    for (int index = 0; index < 100; ++index) {
+        if (isPlaceholder(levelAt(index))) continue;
         SCOPED_TRACE("level " + std::to_string(index + 1));
         const int count = LevelTextKeys::textLabelCount(index);
         std::set<int> expected;
@@ -123,6 +128,7 @@ TEST_F(PlayScene, BuiltLevelsHaveTheirTextsAndHintsInEveryLanguage) {
         EXPECT_EQ(textLabelIds(levelAt(index)), expected);
         for (int id : expected) {
             MainTextChoice choice = LevelTextKeys::mainTextFor(index, id);
+            if (choice.kind == MainTextChoice::Kind::EmptyText) continue;  // a label the level leaves empty
             ASSERT_EQ(choice.kind, MainTextChoice::Kind::LookUp);
             expectWrittenInEveryLanguage(choice.key);
         }
@@ -134,6 +140,7 @@ TEST_F(PlayScene, BuiltLevelsHaveTheirTextsAndHintsInEveryLanguage) {
 TEST_F(PlayScene, PlaceholderLevelsAskASumTheyAccept) {
     for (int index = 10; index < 100; ++index) {
         const Level& level = levelAt(index);
+        if (!isPlaceholder(level)) continue;
         int a = 0, b = 0;
         ASSERT_EQ(std::sscanf(level.mainAreaText.c_str(), "%d + %d = ?", &a, &b), 2) << level.mainAreaText;
         EXPECT_EQ(level.correctAnswer, a + b) << index + 1;
