@@ -5,6 +5,7 @@ A level object fills the play area: 1080 x 1100 pixels, the question at the top
 """
 from scene_parts import *
 import level22
+import level87
 import level96
 import level97
 
@@ -216,6 +217,7 @@ def placeholder(n):
 BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: level7, 8: level8, 9: level9,
          10: level10,
          22: level22.level22,
+         87: level87.level87,
          96: level96.level96,
          97: level97.level97}
 

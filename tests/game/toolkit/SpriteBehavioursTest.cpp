@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/toolkit/ChangeSprite.h"
 #include "game/toolkit/EnableDisableEvents.h"
+#include "game/toolkit/PressEvents.h"
 #include "game/toolkit/SpriteAnimation.h"
 #include "game/toolkit/ToggleSprite.h"
 #include "game/toolkit/TriggerEvents2D.h"
@@ -173,6 +174,38 @@ TEST_F(Triggers, TriggerEvents2DCallsOnceAnEntryOfAnObjectWithOneOfItsTags) {
         {"an untagged object", {"Player"}, "Untagged", 0},
     };
     for (const TriggerCase& c : cases) EXPECT_EQ(entriesHeard(c), c.calls) << c.what;
+}
+
+TEST_F(SpriteBehaviours, PressEventsCallOnTheFingerGoingDownAndOnItLiftingEachFingerForItself) {
+    CallCounter* pressed = counter("Pressed");
+    CallCounter* released = counter("Released");
+    eng::GameObject* left = element("LeftEar", {-300, 0});
+    eng::GameObject* right = element("RightEar", {300, 0});
+    for (eng::GameObject* ear : {left, right}) {
+        auto* events = ear->addComponent<PressEvents>();
+        countInto(events->OnPressEvents, pressed);
+        countInto(events->OnReleaseEvents, released);
+    }
+    frames(1);
+    device().fingerDown(0, kScreenCentre + eng::Vec2{-300, 0});
+    frames(1);
+    EXPECT_EQ(pressed->calls, 1);
+    device().fingerDown(1, kScreenCentre + eng::Vec2{300, 0});
+    frames(1);
+    EXPECT_EQ(pressed->calls, 2) << "a second finger on the other object";
+    EXPECT_EQ(released->calls, 0);
+    device().fingerUp(1);
+    frames(1);
+    EXPECT_EQ(released->calls, 1);
+    device().fingerUp(0);
+    frames(1);
+    EXPECT_EQ(released->calls, 2);
+    device().fingerDown(0, kScreenCentre);  // between them: neither
+    frames(1);
+    device().fingerUp(0);
+    frames(1);
+    EXPECT_EQ(pressed->calls, 2);
+    EXPECT_EQ(released->calls, 2);
 }
 
 } // namespace
