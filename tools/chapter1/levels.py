@@ -4,6 +4,7 @@ A level object fills the play area: 1080 x 1100 pixels, the question at the top
 (y 900 to 1100), the puzzle below it (y 0 to 880).
 """
 from scene_parts import *
+import level20
 import level22
 import level87
 import level96
@@ -216,6 +217,7 @@ def placeholder(n):
 
 BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: level7, 8: level8, 9: level9,
          10: level10,
+         20: level20.level20,
          22: level22.level22,
          87: level87.level87,
          96: level96.level96,
