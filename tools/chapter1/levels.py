@@ -6,6 +6,7 @@ A level object fills the play area: 1080 x 1100 pixels, the question at the top
 from scene_parts import *
 import level20
 import level22
+import level25
 import level62
 import level87
 import level96
@@ -220,6 +221,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          10: level10,
          20: level20.level20,
          22: level22.level22,
+         25: level25.level25,
          62: level62.level62,
          87: level87.level87,
          96: level96.level96,
