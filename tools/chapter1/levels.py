@@ -10,6 +10,7 @@ import level25
 import level27
 import level45
 import level62
+import level72
 import level87
 import level96
 import level97
@@ -227,6 +228,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          27: level27.level27,
          45: level45.level45,
          62: level62.level62,
+         72: level72.level72,
          87: level87.level87,
          96: level96.level96,
          97: level97.level97}
