@@ -8,6 +8,7 @@ import level20
 import level22
 import level25
 import level27
+import level29
 import level45
 import level62
 import level72
@@ -226,6 +227,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          22: level22.level22,
          25: level25.level25,
          27: level27.level27,
+         29: level29.level29,
          45: level45.level45,
          62: level62.level62,
          72: level72.level72,
