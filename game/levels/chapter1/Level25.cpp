@@ -4,25 +4,13 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameManager.h"
+#include "game/core/WholeNumber.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 
 namespace game {
-namespace {
-
-std::optional<int> wholeNumber(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
-} // namespace
-
 int Level25::CurrentModification25() { return StoredVariant(kVariantKey, 1).stored(); }
 void Level25::setCurrentModification25(int index) { StoredVariant(kVariantKey, 1).store(index); }
 

@@ -3,8 +3,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/WholeNumber.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace game {
@@ -23,10 +23,9 @@ std::optional<long long> Level97::sumOf(const std::string& entry) {
     while (true) {
         const std::size_t plus = rest.find('+');
         const std::string_view piece = rest.substr(0, plus);
-        int value = 0;
-        auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (piece.empty() || error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
-        sum += value;
+        const std::optional<int> value = wholeNumber(piece);
+        if (!value) return std::nullopt;
+        sum += *value;
         if (plus == std::string_view::npos) return sum;
         rest.remove_prefix(plus + 1);
     }
