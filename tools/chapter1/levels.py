@@ -9,6 +9,7 @@ import level22
 import level25
 import level27
 import level29
+import level41
 import level45
 import level46
 import level62
@@ -229,6 +230,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          25: level25.level25,
          27: level27.level27,
          29: level29.level29,
+         41: level41.level41,
          45: level45.level45,
          46: level46.level46,
          62: level62.level62,
