@@ -2,21 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/toolkit/OwnButton.h"
 
 namespace game {
 
-void ChangeSprite::Start() {
-    auto* button = gameObject().getComponent<eng::Button>();
-    if (!button) {
-        eng::Log::error("ChangeSprite on '" + gameObject().path() + "' has no button to listen to.");
-        return;
-    }
-    button->addListener([self = eng::Ref<ChangeSprite>(this)] {
-        if (self) self->changeSprite();
-    });
-}
+void ChangeSprite::Start() { listenToOwnButton(*this, "ChangeSprite", &ChangeSprite::changeSprite); }
 
 void ChangeSprite::changeSprite() {
     auto* image = gameObject().getComponent<eng::Image>();

@@ -2,22 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/toolkit/OwnButton.h"
 
 namespace game {
 
 void ToggleSprite::Start() {
     image = gameObject().getComponent<eng::Image>();
     if (!image) eng::Log::error("ToggleSprite on '" + gameObject().path() + "' has no image to flip.");
-    auto* button = gameObject().getComponent<eng::Button>();
-    if (!button) {
-        eng::Log::error("ToggleSprite on '" + gameObject().path() + "' has no button to listen to.");
-        return;
-    }
-    button->addListener([self = eng::Ref<ToggleSprite>(this)] {
-        if (self) self->OnToggleSprite();
-    });
+    listenToOwnButton(*this, "ToggleSprite", &ToggleSprite::OnToggleSprite);
 }
 
 void ToggleSprite::OnToggleSprite() {
