@@ -12,6 +12,7 @@ import level29
 import level41
 import level45
 import level46
+import level55
 import level62
 import level72
 import level87
@@ -233,6 +234,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          41: level41.level41,
          45: level45.level45,
          46: level46.level46,
+         55: level55.level55,
          62: level62.level62,
          72: level72.level72,
          87: level87.level87,
