@@ -6,6 +6,7 @@ A level object fills the play area: 1080 x 1100 pixels, the question at the top
 from scene_parts import *
 import level20
 import level22
+import level24
 import level25
 import level27
 import level29
@@ -228,6 +229,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          10: level10,
          20: level20.level20,
          22: level22.level22,
+         24: level24.level24,
          25: level25.level25,
          27: level27.level27,
          29: level29.level29,
