@@ -9,6 +9,7 @@ import level22
 import level24
 import level25
 import level27
+import level28
 import level29
 import level41
 import level45
@@ -232,6 +233,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          24: level24.level24,
          25: level25.level25,
          27: level27.level27,
+         28: level28.level28,
          29: level29.level29,
          41: level41.level41,
          45: level45.level45,
