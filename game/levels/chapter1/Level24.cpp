@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "game/core/GameManager.h"
+#include "game/levels/chapter1/StepPictures.h"
 
 namespace game {
 
@@ -18,13 +19,7 @@ void Level24::OnSubmitAnswer(int i) {
         if (manager) manager->LevelClear();
         return;
     }
-    show(i, false);
-    show(i - 1, true);
-}
-
-void Level24::show(int step, bool shown) {
-    if (step >= 0 && step < static_cast<int>(modifications.size()) && modifications[static_cast<std::size_t>(step)])
-        modifications[static_cast<std::size_t>(step)]->setActive(shown);
+    moveStepPicture(modifications, i, i - 1);
 }
 
 void Level24::SaveNextModification() { StoredVariant(kVariantKey, static_cast<int>(modifications.size())).saveNext(); }

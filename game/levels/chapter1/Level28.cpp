@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "game/core/GameManager.h"
+#include "game/levels/chapter1/StepPictures.h"
 
 #include <string>
 
@@ -26,13 +27,7 @@ void Level28::OnSubmitAnswer(int i) {
         if (manager) manager->LevelClear();
         return;
     }
-    show(t, false);
-    show(t - 1, true);
-}
-
-void Level28::show(int step, bool shown) {
-    if (step >= 0 && step < static_cast<int>(modifications.size()) && modifications[static_cast<std::size_t>(step)])
-        modifications[static_cast<std::size_t>(step)]->setActive(shown);
+    moveStepPicture(modifications, t, t - 1);
 }
 
 void Level28::SaveNextModification() { StoredVariant(kVariantKey, static_cast<int>(modifications.size())).saveNext(); }

@@ -22,9 +22,6 @@ public:
 
     void OnSubmitAnswer(int i);
     void SaveNextModification();
-
-private:
-    void show(int step, bool shown);
 };
 
 } // namespace game
