@@ -11,11 +11,11 @@
 #include "game/core/Level.h"
 #include "game/core/Timer.h"
 #include "game/core/UiManager.h"
+#include "game/core/WholeNumber.h"
 #include "game/economy/HintSystem.h"
 #include "game/monetisation/AdLaunchScript.h"
 #include "game/monetisation/AdScript.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -25,14 +25,6 @@ namespace {
 constexpr const char* kCurrentLevelKey = "CurrentLevel";
 constexpr const char* kHeartsCountKey = "HeartsCount";
 constexpr const char* kOverrideHeartsKey = "overrideHearts";
-
-std::optional<int> wholeNumber(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
 
 void showPanel(eng::GameObject* panel, bool shown) {
     if (panel) panel->setActive(shown);

@@ -1,6 +1,7 @@
 #include "game/flow/AuthoringTools.h"
 
 #include "engine/core/UserPaths.h"
+#include "engine/render/PictureSheet.h"
 #include "game/flow/Misc.h"
 
 #include <nlohmann/json.hpp>
@@ -107,18 +108,29 @@ int numberLevelButtons() {
     return 0;
 }
 
+// Ten numbered thumbnails a row, for looking at every level at once.
+int contactSheet(const std::vector<std::string>& args) {
+    if (args.size() < 2) throw ToolError("contact-sheet needs the sheet to write and the pictures to put on it");
+    std::vector<fs::path> pictures(args.begin() + 1, args.end());
+    std::string error;
+    if (!eng::PictureSheet::compose(pictures, eng::PictureSheet::Layout{}, args[0], error)) throw ToolError(error);
+    std::cout << "wrote " << pictures.size() << " pictures to " << args[0] << "\n";
+    return 0;
+}
+
 } // namespace
 
 int AuthoringTools::run(const std::vector<std::string>& args) {
     try {
-        if (args.empty()) throw ToolError("name a tool: arrange-levels N... | level-buttons");
+        if (args.empty()) throw ToolError("name a tool: arrange-levels N... | level-buttons | contact-sheet OUT PNG...");
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         if (args[0] == "arrange-levels") return arrangeLevels(rest);
         if (args[0] == "level-buttons") {
             if (!rest.empty()) throw ToolError("level-buttons takes no arguments");
             return numberLevelButtons();
         }
-        throw ToolError("no tool named '" + args[0] + "' (arrange-levels, level-buttons)");
+        if (args[0] == "contact-sheet") return contactSheet(rest);
+        throw ToolError("no tool named '" + args[0] + "' (arrange-levels, level-buttons, contact-sheet)");
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
         return 2;

@@ -9,6 +9,8 @@ namespace game {
 //                         the play order in content/scenes/GamePlay.json
 //   level-buttons         numbers the chapter-1 level buttons of content/scenes/MainMenu.json
 //                         in their order: index 0, 1, ... and labels 1, 2, ...
+//   contact-sheet OUT PNG...  lays the pictures out as thumbnails numbered 1, 2, ... ten
+//                         a row and writes them to OUT (scripts/contact-sheet.sh uses it)
 class AuthoringTools {
 public:
     // Returns the exit code: 0 done, 2 a bad command or a scene file it cannot use.

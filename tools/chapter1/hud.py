@@ -246,6 +246,7 @@ HINT_IMAGES = {
     0: box(RED, 14),
     1: emoji("📏"),
     2: emoji("🦴"),
+    5: emoji("🎈"),
     7: emoji("➕"),
 }
 

@@ -212,38 +212,70 @@ def placeholder(n):
     ])
 
 
+import level20  # noqa: E402
+import level22  # noqa: E402
 import level23  # noqa: E402
+import level24  # noqa: E402
+import level25  # noqa: E402
+import level27  # noqa: E402
+import level28  # noqa: E402
+import level29  # noqa: E402
 import level31  # noqa: E402
 import level32  # noqa: E402
 import level35  # noqa: E402
 import level36  # noqa: E402
+import level41  # noqa: E402
+import level45  # noqa: E402
+import level46  # noqa: E402
 import level54  # noqa: E402
+import level55  # noqa: E402
+import level62  # noqa: E402
 import level64  # noqa: E402
 import level68  # noqa: E402
 import level69  # noqa: E402
+import level72  # noqa: E402
 import level73  # noqa: E402
 import level76  # noqa: E402
+import level87  # noqa: E402
 import level89  # noqa: E402
 import level91  # noqa: E402
 import level93  # noqa: E402
+import level96  # noqa: E402
+import level97  # noqa: E402
 import level98  # noqa: E402  (the level files use the helpers above)
 
 BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: level7, 8: level8, 9: level9,
          10: level10,
+         20: level20.level20,
+         22: level22.level22,
          23: level23.level23,
+         24: level24.level24,
+         25: level25.level25,
+         27: level27.level27,
+         28: level28.level28,
+         29: level29.level29,
          31: level31.level31,
          32: level32.level32,
          35: level35.level35,
          36: level36.level36,
+         41: level41.level41,
+         45: level45.level45,
+         46: level46.level46,
          54: level54.level54,
+         55: level55.level55,
+         62: level62.level62,
          64: level64.level64,
          68: level68.level68,
          69: level69.level69,
+         72: level72.level72,
          73: level73.level73,
          76: level76.level76,
+         87: level87.level87,
          89: level89.level89,
          91: level91.level91,
          93: level93.level93,
+         96: level96.level96,
+         97: level97.level97,
          98: level98.level98,
          }
 

@@ -131,6 +131,7 @@ TEST_F(PlayScene, BuiltLevelsHaveTheirTextsAndHintsInEveryLanguage) {
         EXPECT_EQ(textLabelIds(levelAt(index)), expected);
         for (int id : expected) {
             MainTextChoice choice = LevelTextKeys::mainTextFor(index, id);
+            if (choice.kind == MainTextChoice::Kind::EmptyText) continue;  // a label the level leaves empty
             ASSERT_EQ(choice.kind, MainTextChoice::Kind::LookUp);
             expectWrittenInEveryLanguage(choice.key);
         }

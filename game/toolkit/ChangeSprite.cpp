@@ -1,0 +1,27 @@
+#include "game/toolkit/ChangeSprite.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
+#include "engine/ui/Image.h"
+#include "game/toolkit/OwnButton.h"
+
+namespace game {
+
+void ChangeSprite::Start() { listenToOwnButton(*this, "ChangeSprite", &ChangeSprite::changeSprite); }
+
+void ChangeSprite::changeSprite() {
+    auto* image = gameObject().getComponent<eng::Image>();
+    if (!image) {
+        eng::Log::error("ChangeSprite on '" + gameObject().path() + "' has no image to change.");
+        return;
+    }
+    image->sprite = sprite;
+    image->color = eng::Color::white();
+}
+
+ENGINE_REGISTER(ChangeSprite, eng::Behaviour) {
+    type.field("sprite", &ChangeSprite::sprite);
+    type.opNoArg("changeSprite", &ChangeSprite::changeSprite);
+}
+
+} // namespace game
