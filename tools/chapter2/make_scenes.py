@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "chapter1"))
 import frame  # noqa: E402
 import keypad_levels  # noqa: E402
+import level_27  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -26,6 +27,15 @@ ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 LEVEL_COUNT = 100
 FRAME_TEMPLATE = "chapter2/" + frame.NAME
 HEALTH_TEMPLATE = "chapter2/HealthManager"
+CAMERA_SIZE = 9.6  # half the screen's height in world units, unless a puzzle sets its own
+
+
+# The modules that build chapter-2 puzzles: each lists its LABELS and makes puzzle(label).
+BUILT = [
+    keypad_levels,
+    matchstick_levels,
+    level_27,
+]
 
 
 def write(path, data):
@@ -37,17 +47,19 @@ def write(path, data):
 
 def puzzle_of(label):
     """The level's own puzzle where it is built, else the stand-in."""
-    for built in (keypad_levels, matchstick_levels):
+    for built in BUILT:
         if label in built.LABELS:
             return built.puzzle(label)
     return {"canvas": [placeholder.puzzle(label)], "world": [], "cameraZ": -10}
+
 
 
 def level_scene(label):
     puzzle = puzzle_of(label)
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, puzzle["cameraZ"]],
-         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 9.6, "backgroundColor": CREAM}]},
+         "components": [{"type": "Camera", "orthographic": True,
+                         "orthographicSize": puzzle.get("cameraSize", CAMERA_SIZE), "backgroundColor": CREAM}]},
         {"name": "GameManage", "components": [{"type": "GameManage", "CanvasBackground": FRAME_TEMPLATE}]},
         {"name": "Manager", "components": [{"type": "Manager", "HealthManager": HEALTH_TEMPLATE}]},
         {"name": "Admanager", "components": [{"type": "Admanager"}]},

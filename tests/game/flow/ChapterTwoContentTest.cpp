@@ -13,6 +13,7 @@
 #include "game/toolkit/MatchStickBehaviour.h"
 #include "game/localisation/Hints.h"
 #include "tests/game/flow/FrameStage.h"
+#include "tests/game/levels/chapter2/DragLevelScripts.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,8 @@ TEST(ChapterTwoScenes, EachHoldsTheFrameKeeperTheHealthHolderAndAPuzzleWithOneRi
         if (!puzzle) {
             // A level with its puzzle built: a keypad or matchsticks (tests/game/chapter2/).
             EXPECT_TRUE(stage->world.findObjectOfType<KeypadLogic>(true) ||
-                        stage->world.findObjectOfType<MatchStickBehaviour>(true))
+                        stage->world.findObjectOfType<MatchStickBehaviour>(true) ||
+                        testing::hasDragLevelScript(stage->world))
                 << label;
             continue;
         }

@@ -1,0 +1,40 @@
+#include "game/levels/chapter2/PointerPick.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+
+namespace game {
+
+PointerPick PointerPick::underPointer(float maxDistance) {
+    eng::Camera* camera = eng::Camera::main();
+    if (!camera) return {};
+    const eng::Vec2 pointer = eng::Input::pointerPosition();
+    if (eng::EventSystem* events = eng::EventSystem::current(); events && events->objectUnder(pointer)) return {};
+    const eng::Ray ray = camera->screenPointToRay({pointer.x, pointer.y, 0});
+    const eng::RaycastHit2D hit = eng::Physics2D::pick(ray.origin, ray.direction, maxDistance);
+    if (!hit) return {};
+    return {hit.bodyObject, hit.colliderObject};
+}
+
+bool PointerPick::objectNamed(const char* name) const { return object && object->name() == name; }
+
+bool PointerPick::colliderNamed(const char* name) const { return collider && collider->name() == name; }
+
+eng::Vec3 DragDepth::pointerWorldPoint(float depth) { return worldPointOfScreen(eng::Input::pointerPosition(), depth); }
+
+eng::Vec3 DragDepth::worldPointOfScreen(eng::Vec2 screen, float depth) {
+    eng::Camera* camera = eng::Camera::main();
+    return camera ? camera->screenToWorldPoint({screen.x, screen.y, depth}) : eng::Vec3{screen.x, screen.y, 0};
+}
+
+eng::Vec3 DragDepth::screenPointOf(eng::Vec3 world) {
+    eng::Camera* camera = eng::Camera::main();
+    return camera ? camera->worldToScreenPoint(world) : world;
+}
+
+void DragDepth::drag(eng::GameObject& object, float depth) { object.transform().setPosition(pointerWorldPoint(depth)); }
+
+} // namespace game
