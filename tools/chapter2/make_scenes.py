@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "chapter1"))
 import frame  # noqa: E402
 import keypad_levels  # noqa: E402
 import level_27  # noqa: E402
+import level_53  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -35,6 +36,7 @@ BUILT = [
     keypad_levels,
     matchstick_levels,
     level_27,
+    level_53,
 ]
 
 

@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/core/World.h"
 #include "game/levels/chapter2/Logic127.h"
+#include "game/levels/chapter2/Logic153.h"
 
 namespace game::testing {
 
 // Whether a scene carries one of the drag-and-place level scripts.
 inline bool hasDragLevelScript(const eng::World& world) {
-    return world.findObjectOfType<Logic127>(true);
+    return world.findObjectOfType<Logic127>(true) || world.findObjectOfType<Logic153>(true);
 }
 
 } // namespace game::testing
