@@ -20,6 +20,7 @@ import frame  # noqa: E402
 import keypad_levels  # noqa: E402
 import level_27  # noqa: E402
 import level_53  # noqa: E402
+import level_54  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -37,6 +38,7 @@ BUILT = [
     matchstick_levels,
     level_27,
     level_53,
+    level_54,
 ]
 
 

@@ -11,12 +11,17 @@ namespace game {
 PointerPick PointerPick::underPointer(float maxDistance) {
     eng::Camera* camera = eng::Camera::main();
     if (!camera) return {};
+    if (onInterface()) return {};
     const eng::Vec2 pointer = eng::Input::pointerPosition();
-    if (eng::EventSystem* events = eng::EventSystem::current(); events && events->objectUnder(pointer)) return {};
     const eng::Ray ray = camera->screenPointToRay({pointer.x, pointer.y, 0});
     const eng::RaycastHit2D hit = eng::Physics2D::pick(ray.origin, ray.direction, maxDistance);
     if (!hit) return {};
     return {hit.bodyObject, hit.colliderObject};
+}
+
+bool PointerPick::onInterface() {
+    eng::EventSystem* events = eng::EventSystem::current();
+    return events && events->objectUnder(eng::Input::pointerPosition());
 }
 
 bool PointerPick::objectNamed(const char* name) const { return object && object->name() == name; }

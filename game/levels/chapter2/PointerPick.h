@@ -21,6 +21,8 @@ struct PointerPick {
     eng::Ref<eng::GameObject> collider;
 
     static PointerPick underPointer(float maxDistance = kReach);
+    // The pointer stands on a UI element that takes touches.
+    static bool onInterface();
     explicit operator bool() const { return static_cast<bool>(collider); }
     // The picked object's or collider's name equals `name` exactly.
     bool objectNamed(const char* name) const;
