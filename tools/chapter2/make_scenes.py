@@ -21,6 +21,7 @@ import keypad_levels  # noqa: E402
 import level_27  # noqa: E402
 import level_53  # noqa: E402
 import level_54  # noqa: E402
+import level_59  # noqa: E402
 import level_70  # noqa: E402
 import level_95  # noqa: E402
 import matchstick_levels  # noqa: E402
@@ -41,6 +42,7 @@ BUILT = [
     level_27,
     level_53,
     level_54,
+    level_59,
     level_70,
     level_95,
 ]
