@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "chapter1"))
 import frame  # noqa: E402
 import keypad_levels  # noqa: E402
 import level_27  # noqa: E402
+import level_29  # noqa: E402
 import level_53  # noqa: E402
 import level_54  # noqa: E402
 import level_59  # noqa: E402
@@ -40,6 +41,7 @@ BUILT = [
     keypad_levels,
     matchstick_levels,
     level_27,
+    level_29,
     level_53,
     level_54,
     level_59,
