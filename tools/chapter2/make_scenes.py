@@ -20,6 +20,7 @@ import frame  # noqa: E402
 import keypad_levels  # noqa: E402
 import level_27  # noqa: E402
 import level_29  # noqa: E402
+import level_37  # noqa: E402
 import level_53  # noqa: E402
 import level_54  # noqa: E402
 import level_59  # noqa: E402
@@ -42,6 +43,7 @@ BUILT = [
     matchstick_levels,
     level_27,
     level_29,
+    level_37,
     level_53,
     level_54,
     level_59,

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "game/levels/chapter2/Logic127.h"
 #include "game/levels/chapter2/Logic129.h"
+#include "game/levels/chapter2/Logic137.h"
 #include "game/levels/chapter2/Logic153.h"
 #include "game/levels/chapter2/Logic154.h"
 #include "game/levels/chapter2/Logic159.h"
@@ -13,7 +14,7 @@ namespace game::testing {
 // Whether a scene carries one of the drag-and-place level scripts.
 inline bool hasDragLevelScript(const eng::World& world) {
     return world.findObjectOfType<Logic127>(true) || world.findObjectOfType<Logic129>(true) ||
-           world.findObjectOfType<Logic153>(true) ||
+           world.findObjectOfType<Logic137>(true) || world.findObjectOfType<Logic153>(true) ||
            world.findObjectOfType<Logic154>(true) || world.findObjectOfType<Logic159>(true) ||
            world.findObjectOfType<Logic170>(true) || world.findObjectOfType<Logic195>(true);
 }
