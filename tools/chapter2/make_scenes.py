@@ -25,6 +25,7 @@ import level_53  # noqa: E402
 import level_54  # noqa: E402
 import level_59  # noqa: E402
 import level_70  # noqa: E402
+import level_82  # noqa: E402
 import level_95  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
@@ -48,6 +49,7 @@ BUILT = [
     level_54,
     level_59,
     level_70,
+    level_82,
     level_95,
 ]
 

@@ -7,6 +7,7 @@
 #include "game/levels/chapter2/Logic154.h"
 #include "game/levels/chapter2/Logic159.h"
 #include "game/levels/chapter2/Logic170.h"
+#include "game/levels/chapter2/Logic182.h"
 #include "game/levels/chapter2/Logic195.h"
 
 namespace game::testing {
@@ -16,7 +17,8 @@ inline bool hasDragLevelScript(const eng::World& world) {
     return world.findObjectOfType<Logic127>(true) || world.findObjectOfType<Logic129>(true) ||
            world.findObjectOfType<Logic137>(true) || world.findObjectOfType<Logic153>(true) ||
            world.findObjectOfType<Logic154>(true) || world.findObjectOfType<Logic159>(true) ||
-           world.findObjectOfType<Logic170>(true) || world.findObjectOfType<Logic195>(true);
+           world.findObjectOfType<Logic170>(true) || world.findObjectOfType<Logic182>(true) ||
+           world.findObjectOfType<Logic195>(true);
 }
 
 } // namespace game::testing
