@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "chapter1"))
 import frame  # noqa: E402
 import keypad_levels  # noqa: E402
 import level_27  # noqa: E402
+import level_28  # noqa: E402
 import level_29  # noqa: E402
 import level_37  # noqa: E402
 import level_53  # noqa: E402
@@ -43,6 +44,7 @@ BUILT = [
     keypad_levels,
     matchstick_levels,
     level_27,
+    level_28,
     level_29,
     level_37,
     level_53,

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/World.h"
 #include "game/levels/chapter2/Logic127.h"
+#include "game/levels/chapter2/Logic128.h"
 #include "game/levels/chapter2/Logic129.h"
 #include "game/levels/chapter2/Logic137.h"
 #include "game/levels/chapter2/Logic153.h"
@@ -14,7 +15,8 @@ namespace game::testing {
 
 // Whether a scene carries one of the drag-and-place level scripts.
 inline bool hasDragLevelScript(const eng::World& world) {
-    return world.findObjectOfType<Logic127>(true) || world.findObjectOfType<Logic129>(true) ||
+    return world.findObjectOfType<Logic127>(true) || world.findObjectOfType<Logic128>(true) ||
+           world.findObjectOfType<Logic129>(true) ||
            world.findObjectOfType<Logic137>(true) || world.findObjectOfType<Logic153>(true) ||
            world.findObjectOfType<Logic154>(true) || world.findObjectOfType<Logic159>(true) ||
            world.findObjectOfType<Logic170>(true) || world.findObjectOfType<Logic182>(true) ||
