@@ -21,6 +21,7 @@ import keypad_levels  # noqa: E402
 import level_27  # noqa: E402
 import level_28  # noqa: E402
 import level_29  # noqa: E402
+import level_31  # noqa: E402
 import level_37  # noqa: E402
 import level_53  # noqa: E402
 import level_54  # noqa: E402
@@ -46,6 +47,7 @@ BUILT = [
     level_27,
     level_28,
     level_29,
+    level_31,
     level_37,
     level_53,
     level_54,

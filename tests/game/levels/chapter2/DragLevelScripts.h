@@ -3,6 +3,7 @@
 #include "game/levels/chapter2/Logic127.h"
 #include "game/levels/chapter2/Logic128.h"
 #include "game/levels/chapter2/Logic129.h"
+#include "game/levels/chapter2/Logic131.h"
 #include "game/levels/chapter2/Logic137.h"
 #include "game/levels/chapter2/Logic153.h"
 #include "game/levels/chapter2/Logic154.h"
@@ -16,7 +17,7 @@ namespace game::testing {
 // Whether a scene carries one of the drag-and-place level scripts.
 inline bool hasDragLevelScript(const eng::World& world) {
     return world.findObjectOfType<Logic127>(true) || world.findObjectOfType<Logic128>(true) ||
-           world.findObjectOfType<Logic129>(true) ||
+           world.findObjectOfType<Logic129>(true) || world.findObjectOfType<Logic131>(true) ||
            world.findObjectOfType<Logic137>(true) || world.findObjectOfType<Logic153>(true) ||
            world.findObjectOfType<Logic154>(true) || world.findObjectOfType<Logic159>(true) ||
            world.findObjectOfType<Logic170>(true) || world.findObjectOfType<Logic182>(true) ||
