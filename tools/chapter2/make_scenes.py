@@ -29,6 +29,7 @@ import level_59  # noqa: E402
 import level_70  # noqa: E402
 import level_82  # noqa: E402
 import level_95  # noqa: E402
+import level_98  # noqa: E402
 import matchstick_levels  # noqa: E402
 import placeholder  # noqa: E402
 from scene_parts import CREAM  # noqa: E402
@@ -55,6 +56,7 @@ BUILT = [
     level_70,
     level_82,
     level_95,
+    level_98,
 ]
 
 

@@ -11,6 +11,7 @@
 #include "game/levels/chapter2/Logic170.h"
 #include "game/levels/chapter2/Logic182.h"
 #include "game/levels/chapter2/Logic195.h"
+#include "game/levels/chapter2/Logic198.h"
 
 namespace game::testing {
 
@@ -21,7 +22,7 @@ inline bool hasDragLevelScript(const eng::World& world) {
            world.findObjectOfType<Logic137>(true) || world.findObjectOfType<Logic153>(true) ||
            world.findObjectOfType<Logic154>(true) || world.findObjectOfType<Logic159>(true) ||
            world.findObjectOfType<Logic170>(true) || world.findObjectOfType<Logic182>(true) ||
-           world.findObjectOfType<Logic195>(true);
+           world.findObjectOfType<Logic195>(true) || world.findObjectOfType<Logic198>(true);
 }
 
 } // namespace game::testing
