@@ -26,6 +26,7 @@ import level_37  # noqa: E402
 import level_53  # noqa: E402
 import level_54  # noqa: E402
 import level_59  # noqa: E402
+import level_66  # noqa: E402
 import level_70  # noqa: E402
 import level_82  # noqa: E402
 import level_95  # noqa: E402
@@ -53,6 +54,7 @@ BUILT = [
     level_53,
     level_54,
     level_59,
+    level_66,
     level_70,
     level_82,
     level_95,

@@ -8,6 +8,7 @@
 #include "game/levels/chapter2/Logic153.h"
 #include "game/levels/chapter2/Logic154.h"
 #include "game/levels/chapter2/Logic159.h"
+#include "game/levels/chapter2/Logic166.h"
 #include "game/levels/chapter2/Logic170.h"
 #include "game/levels/chapter2/Logic182.h"
 #include "game/levels/chapter2/Logic195.h"
@@ -21,6 +22,7 @@ inline bool hasDragLevelScript(const eng::World& world) {
            world.findObjectOfType<Logic129>(true) || world.findObjectOfType<Logic131>(true) ||
            world.findObjectOfType<Logic137>(true) || world.findObjectOfType<Logic153>(true) ||
            world.findObjectOfType<Logic154>(true) || world.findObjectOfType<Logic159>(true) ||
+           world.findObjectOfType<Logic166>(true) ||
            world.findObjectOfType<Logic170>(true) || world.findObjectOfType<Logic182>(true) ||
            world.findObjectOfType<Logic195>(true) || world.findObjectOfType<Logic198>(true);
 }
