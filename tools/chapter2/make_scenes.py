@@ -23,6 +23,7 @@ import level_28  # noqa: E402
 import level_29  # noqa: E402
 import level_31  # noqa: E402
 import level_37  # noqa: E402
+import level_44  # noqa: E402
 import level_53  # noqa: E402
 import level_54  # noqa: E402
 import level_59  # noqa: E402
@@ -51,6 +52,7 @@ BUILT = [
     level_29,
     level_31,
     level_37,
+    level_44,
     level_53,
     level_54,
     level_59,

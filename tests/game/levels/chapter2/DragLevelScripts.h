@@ -5,6 +5,7 @@
 #include "game/levels/chapter2/Logic129.h"
 #include "game/levels/chapter2/Logic131.h"
 #include "game/levels/chapter2/Logic137.h"
+#include "game/levels/chapter2/Logic144.h"
 #include "game/levels/chapter2/Logic153.h"
 #include "game/levels/chapter2/Logic154.h"
 #include "game/levels/chapter2/Logic159.h"
@@ -20,7 +21,8 @@ namespace game::testing {
 inline bool hasDragLevelScript(const eng::World& world) {
     return world.findObjectOfType<Logic127>(true) || world.findObjectOfType<Logic128>(true) ||
            world.findObjectOfType<Logic129>(true) || world.findObjectOfType<Logic131>(true) ||
-           world.findObjectOfType<Logic137>(true) || world.findObjectOfType<Logic153>(true) ||
+           world.findObjectOfType<Logic137>(true) || world.findObjectOfType<Logic144>(true) ||
+           world.findObjectOfType<Logic153>(true) ||
            world.findObjectOfType<Logic154>(true) || world.findObjectOfType<Logic159>(true) ||
            world.findObjectOfType<Logic166>(true) ||
            world.findObjectOfType<Logic170>(true) || world.findObjectOfType<Logic182>(true) ||
