@@ -24,6 +24,7 @@ import level_29  # noqa: E402
 import level_31  # noqa: E402
 import level_37  # noqa: E402
 import level_44  # noqa: E402
+import level_46  # noqa: E402
 import level_53  # noqa: E402
 import level_54  # noqa: E402
 import level_59  # noqa: E402
@@ -53,6 +54,7 @@ BUILT = [
     level_31,
     level_37,
     level_44,
+    level_46,
     level_53,
     level_54,
     level_59,
