@@ -25,6 +25,7 @@ import level_31  # noqa: E402
 import level_37  # noqa: E402
 import level_44  # noqa: E402
 import level_46  # noqa: E402
+import level_49  # noqa: E402
 import level_53  # noqa: E402
 import level_54  # noqa: E402
 import level_59  # noqa: E402
@@ -55,6 +56,7 @@ BUILT = [
     level_37,
     level_44,
     level_46,
+    level_49,
     level_53,
     level_54,
     level_59,

@@ -7,6 +7,7 @@
 #include "game/levels/chapter2/Logic137.h"
 #include "game/levels/chapter2/Logic144.h"
 #include "game/levels/chapter2/Logic146.h"
+#include "game/levels/chapter2/Logic149.h"
 #include "game/levels/chapter2/Logic153.h"
 #include "game/levels/chapter2/Logic154.h"
 #include "game/levels/chapter2/Logic159.h"
@@ -23,7 +24,7 @@ inline bool hasDragLevelScript(const eng::World& world) {
     return world.findObjectOfType<Logic127>(true) || world.findObjectOfType<Logic128>(true) ||
            world.findObjectOfType<Logic129>(true) || world.findObjectOfType<Logic131>(true) ||
            world.findObjectOfType<Logic137>(true) || world.findObjectOfType<Logic144>(true) ||
-           world.findObjectOfType<Logic146>(true) ||
+           world.findObjectOfType<Logic146>(true) || world.findObjectOfType<Logic149>(true) ||
            world.findObjectOfType<Logic153>(true) ||
            world.findObjectOfType<Logic154>(true) || world.findObjectOfType<Logic159>(true) ||
            world.findObjectOfType<Logic166>(true) ||
