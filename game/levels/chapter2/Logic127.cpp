@@ -3,23 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
-#include "game/flow/FrameSignals.h"
+#include "game/levels/chapter2/LevelObjects.h"
 #include "game/levels/chapter2/PointerPick.h"
 #include "game/levels/chapter2/SlideAway.h"
 
 namespace game {
-namespace {
-
-void show(const eng::Ref<eng::GameObject>& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
-} // namespace
-
 void Logic127::Start() {
-    show(Sleep, true);
-    show(Awake, false);
-    show(Night, false);
+    LevelObjects::show(Sleep, true);
+    LevelObjects::show(Awake, false);
+    LevelObjects::show(Night, false);
 }
 
 void Logic127::Update() {
@@ -33,18 +25,13 @@ void Logic127::Update() {
 }
 
 void Logic127::fallNight() {
-    show(Sleep, false);
-    show(Awake, true);
-    show(Night, true);
+    LevelObjects::show(Sleep, false);
+    LevelObjects::show(Awake, true);
+    LevelObjects::show(Night, true);
     SlideAway::outwards(*Sun);
     if (nightFallen_) return;
     nightFallen_ = true;
-    StartRoutine(succeedLater());
-}
-
-eng::Routine Logic127::succeedLater() {
-    co_await eng::WaitSeconds{2.f};
-    FrameSignals::success();
+    StartRoutine(LevelObjects::succeedAfter(2.f));
 }
 
 ENGINE_REGISTER(Logic127, eng::Behaviour) {

@@ -20,7 +20,6 @@ public:
 
 private:
     void fallNight();
-    eng::Routine succeedLater();
 
     bool isMoving = false;
     bool nightFallen_ = false;

@@ -4,7 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Toggle.h"
-#include "game/flow/FrameSignals.h"
+#include "game/levels/chapter2/LevelObjects.h"
 #include "game/levels/chapter2/PointerPick.h"
 #include "game/levels/chapter2/SlideAway.h"
 
@@ -20,7 +20,7 @@ void light(const eng::Ref<eng::Toggle>& lamp, bool on) {
 void Logic144::Update() {
     if (isBulbDropped && isON && !successDue_) {
         successDue_ = true;
-        StartRoutine(succeedAfterASecond());
+        StartRoutine(LevelObjects::succeedAfter(1.f));
     }
     if (eng::Input::pointerPressed()) {
         if (const PointerPick pick = PointerPick::underPointer()) {
@@ -65,11 +65,6 @@ void Logic144::flip(eng::GameObject& switchObject, const std::string& name) {
         light(bulb1, isON3);
         light(bulb2, false);
     }
-}
-
-eng::Routine Logic144::succeedAfterASecond() {
-    co_await eng::WaitSeconds{1.f};
-    FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic144, eng::Behaviour) {

@@ -28,7 +28,6 @@ public:
 
 private:
     void flip(eng::GameObject& switchObject, const std::string& name);
-    eng::Routine succeedAfterASecond();
 
     bool isMoving = false;
     bool isBulbDropped = false;

@@ -4,17 +4,10 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "game/flow/FrameSignals.h"
+#include "game/levels/chapter2/LevelObjects.h"
 #include "game/levels/chapter2/PointerPick.h"
 
 namespace game {
-namespace {
-
-void show(const eng::Ref<eng::GameObject>& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
-} // namespace
-
 void Logic146::Update() {
     if (!Window) return;
     if (eng::Input::pointerPressed() && PointerPick::underPointer().colliderNamed("Window")) isMoving = true;
@@ -39,15 +32,15 @@ void Logic146::keepBetweenStops() {
 }
 
 void Logic146::Close() {
-    show(Obj2, !isClosed);
-    show(Obj3, !isClosed);
-    show(Obj4, !isClosed);
+    LevelObjects::show(Obj2, !isClosed);
+    LevelObjects::show(Obj3, !isClosed);
+    LevelObjects::show(Obj4, !isClosed);
     StartRoutine(finishClosing());
 }
 
 eng::Routine Logic146::finishClosing() {
     co_await eng::WaitSeconds{2.f};
-    show(Obj1, !isClosed);
+    LevelObjects::show(Obj1, !isClosed);
     FrameSignals::success();
 }
 

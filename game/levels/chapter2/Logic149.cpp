@@ -5,17 +5,13 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/flow/FrameSignals.h"
+#include "game/levels/chapter2/LevelObjects.h"
 #include "game/levels/chapter2/PointerPick.h"
 
 #include <cmath>
 
 namespace game {
 namespace {
-
-void show(const eng::Ref<eng::GameObject>& o, bool shown) {
-    if (o) o->setActive(shown);
-}
 
 void turn(const eng::Ref<eng::GameObject>& hand, float degrees) {
     if (hand) hand->transform().rotate({0, 0, degrees});
@@ -40,16 +36,16 @@ bool Logic149::onTheFace() const {
 void Logic149::letGo() {
     isMoving = false;
     if (!onTheFace()) return;
-    show(ExcMrk, false);
-    show(MinuteHand, true);
-    show(Message, true);
+    LevelObjects::show(ExcMrk, false);
+    LevelObjects::show(MinuteHand, true);
+    LevelObjects::show(Message, true);
     clockStart = true;
 }
 
 void Logic149::tick() {
     if (!successDue_) {
         successDue_ = true;
-        StartRoutine(succeedLater());
+        StartRoutine(LevelObjects::succeedAfter(2.f));
     }
     timer += eng::Time::delta();
     if (timer <= 1) return;
@@ -57,11 +53,6 @@ void Logic149::tick() {
     turn(MinuteHand, -0.06f);
     turn(HourHand, -0.006f);
     timer = 0;
-}
-
-eng::Routine Logic149::succeedLater() {
-    co_await eng::WaitSeconds{2.f};
-    FrameSignals::success();
 }
 
 ENGINE_REGISTER(Logic149, eng::Behaviour) {

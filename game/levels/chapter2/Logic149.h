@@ -28,7 +28,6 @@ public:
 private:
     void letGo();
     void tick();
-    eng::Routine succeedLater();
 
     bool successDue_ = false;
 };

@@ -8,15 +8,6 @@
 #include "game/levels/chapter2/PointerPick.h"
 
 namespace game {
-namespace {
-
-bool samePlace(eng::Vec3 a, eng::Vec3 b) {
-    const eng::Vec3 d = a - b;
-    return eng::Vec3::dot(d, d) < 1e-10f;
-}
-
-} // namespace
-
 void Logic154::Update() {
     if (FrameSignals::solved()) return;
     const eng::Vec3 finger = DragDepth::pointerWorldPoint(kPlaceDepth);
@@ -69,7 +60,7 @@ void Logic154::release() {
 
 bool Logic154::standsOn(const eng::Ref<eng::GameObject>& thing, std::size_t place) const {
     return thing && place < Target.size() && Target[place] &&
-           samePlace(thing->transform().position(), Target[place]->position());
+           thing->transform().position() == Target[place]->position();
 }
 
 bool Logic154::arranged() const { return standsOn(Fish, 1) && standsOn(Jelly, 0) && standsOn(JellyFish, 2); }

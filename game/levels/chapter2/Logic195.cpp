@@ -4,17 +4,10 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "game/flow/FrameSignals.h"
+#include "game/levels/chapter2/LevelObjects.h"
 #include "game/levels/chapter2/PointerPick.h"
 
 namespace game {
-namespace {
-
-void hide(const eng::Ref<eng::GameObject>& o) {
-    if (o) o->setActive(false);
-}
-
-} // namespace
-
 bool Logic195::inARow() const {
     if (!text98 || !text75 || !text41) return false;
     const eng::Vec3 a = text98->transform().position();
@@ -43,10 +36,10 @@ void Logic195::Update() {
 }
 
 void Logic195::Answer() {
-    hide(text41);
-    hide(text75);
-    hide(text98);
-    hide(Button);
+    LevelObjects::show(text41, false);
+    LevelObjects::show(text75, false);
+    LevelObjects::show(text98, false);
+    LevelObjects::show(Button, false);
     FrameSignals::success();
 }
 
