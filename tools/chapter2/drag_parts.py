@@ -36,9 +36,10 @@ def badge(label):
 
 
 def question(label, english, y=1440, h=200):
+    words = text(english, 54, INK, best_fit=True)
+    words["minSize"] = 40  # readable on a phone in the longest language too
     return ui("Question", 540, y, 980, h, [image(WHITE, rounded(40, GREY, 3), False)], [
-        ui("Text", 490, h / 2, 920, h - 30, [text(english, 54, INK, best_fit=True),
-                                              {"type": "LocalisedText", "key": question_key(label)}]),
+        ui("Text", 490, h / 2, 920, h - 30, [words, {"type": "LocalisedText", "key": question_key(label)}]),
     ])
 
 
