@@ -27,6 +27,7 @@ ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 LEVEL_COUNT = 100
 FRAME_TEMPLATE = "chapter2/" + frame.NAME
 HEALTH_TEMPLATE = "chapter2/HealthManager"
+CAMERA_SIZE = 9.6  # half the screen's height in world units, unless a puzzle sets its own
 
 
 def write(path, data):
@@ -46,27 +47,43 @@ BUILT = [keypad_levels, matchstick_levels] + [importlib.import_module(name) for 
     "level_20",
     "level_22",
     "level_24",
+    "level_27",
+    "level_28",
+    "level_29",
     "level_30",
+    "level_31",
     "level_32",
     "level_35",
+    "level_37",
+    "level_44",
     "level_45",
+    "level_46",
     "level_48",
+    "level_49",
     "level_51",
+    "level_53",
+    "level_54",
     "level_55",
     "level_56",
+    "level_59",
+    "level_66",
+    "level_70",
     "level_72",
     "level_74",
     "level_76",
     "level_78",
     "level_79",
+    "level_82",
     "level_85",
     "level_88",
     "level_89",
     "level_90",
     "level_92",
     "level_93",
+    "level_95",
     "level_96",
     "level_97",
+    "level_98",
     "level_100",
 ]]
 
@@ -87,7 +104,8 @@ def level_scene(label):
     puzzle = puzzle_of(label)
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, puzzle["cameraZ"]],
-         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 9.6, "backgroundColor": CREAM}]},
+         "components": [{"type": "Camera", "orthographic": True,
+                         "orthographicSize": puzzle.get("cameraSize", CAMERA_SIZE), "backgroundColor": CREAM}]},
         {"name": "GameManage", "components": [{"type": "GameManage", "CanvasBackground": FRAME_TEMPLATE}]},
         {"name": "Manager", "components": [{"type": "Manager", "HealthManager": HEALTH_TEMPLATE}]},
         {"name": "Admanager", "components": [{"type": "Admanager"}]},

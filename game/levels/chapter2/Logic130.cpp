@@ -41,7 +41,7 @@ void Logic130::Update() {
 
 void Logic130::touchSwitches() {
     for (int i = 0; i < 2; ++i) {
-        eng::GameObject* picked = PointerPick::pickedObject(PointerPick::at(eng::Input::touch(i).position));
+        eng::GameObject* picked = PointerPick::at(eng::Input::touch(i).position).object.get();
         if (!picked) continue;
         if (picked->name() == "Switch" || picked->name() == "Switch1") {
             show(lightOf(picked), true);

@@ -15,10 +15,10 @@ void Logic156::Update() {
 
 void Logic156::moveRock() {
     if (eng::Input::pointerPressed()) {
-        eng::GameObject* picked = PointerPick::pickedCollider(PointerPick::underPointer());
+        eng::GameObject* picked = PointerPick::underPointer().collider.get();
         if (picked && picked->name() == "Rock") isMoving = true;
     }
-    if (isMoving && Rock) PointerPick::drag(*Rock, kRockDepth);
+    if (isMoving && Rock) DragDepth::drag(*Rock, kRockDepth);
     if (eng::Input::pointerReleased()) isMoving = false;
 }
 

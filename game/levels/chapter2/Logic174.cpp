@@ -18,7 +18,7 @@ void Logic174::Press() {
 
 void Logic174::Update() {
     if (eng::Input::pointerPressed()) grab();
-    if (eng::Input::pointerHeld() && isMoving && Box) PointerPick::drag(*Box, kDragDepth);
+    if (eng::Input::pointerHeld() && isMoving && Box) DragDepth::drag(*Box, kDragDepth);
     if (eng::Input::pointerReleased()) isMoving = false;
     if (remove && counter == kWanted) Invoke("Win", kWinDelay);
 }
@@ -26,7 +26,7 @@ void Logic174::Update() {
 // Whatever is under the finger is taken; a touch on nothing takes nothing.
 void Logic174::grab() {
     if (counter > kMostShown) counter = kMostShown;
-    eng::GameObject* picked = PointerPick::pickedObject(PointerPick::underPointer());
+    eng::GameObject* picked = PointerPick::underPointer().object.get();
     if (!picked) return;
     Box = picked;
     isMoving = true;

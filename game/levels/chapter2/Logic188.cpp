@@ -12,10 +12,10 @@ namespace game {
 void Logic188::Update() {
     if (FrameSignals::solved()) return;
     if (eng::Input::pointerPressed()) {
-        eng::GameObject* picked = PointerPick::pickedObject(PointerPick::underPointer());
+        eng::GameObject* picked = PointerPick::underPointer().object.get();
         if (picked && picked->name() == "Box") isMoving = true;
     }
-    if (eng::Input::pointerHeld() && isMoving && Box) PointerPick::drag(*Box);
+    if (eng::Input::pointerHeld() && isMoving && Box) DragDepth::drag(*Box, DragDepth::kDefault);
     if (eng::Input::pointerReleased()) isMoving = false;
 }
 

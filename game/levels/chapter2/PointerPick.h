@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
-#include "engine/physics/RaycastHit2D.h"
 
 namespace eng {
 class GameObject;
@@ -8,24 +8,42 @@ class GameObject;
 
 namespace game {
 
-// How the chapter-2 levels find and move the thing under a finger: a 2D ray cast from
-// the main camera through a screen point, and dragging an object to the world point
-// under the pointer at a depth in front of the camera.
-class PointerPick {
-public:
-    static constexpr float kDistance = 100;
-    static constexpr float kDragDepth = 10;
+// What is under the finger, found the way every chapter-2 level script finds it: a 2D
+// physics ray from the main camera through the pointer's screen position. `object` is
+// the object that carries the physics body of the hit collider (the collider's own
+// object when it belongs to no body); `collider` is the collider's own object. A press
+// on a UI element that takes touches (the frame's buttons and panels, an ad) finds
+// nothing: it is not meant for the level's world.
+struct PointerPick {
+    static constexpr float kReach = 100;
 
-    // What lies under the screen point; reads false with no main camera or no hit.
-    static eng::RaycastHit2D at(eng::Vec2 screen, float distance = kDistance);
-    static eng::RaycastHit2D underPointer(float distance = kDistance);
-    // The object carrying the hit collider's body, or the collider's own without one.
-    static eng::GameObject* pickedObject(const eng::RaycastHit2D& hit);
-    // The collider's own object.
-    static eng::GameObject* pickedCollider(const eng::RaycastHit2D& hit);
-    // Puts the object at the world point under the pointer, `depth` in front of the
-    // main camera; its rotation is left alone.
-    static void drag(eng::GameObject& object, float depth = kDragDepth);
+    eng::Ref<eng::GameObject> object;
+    eng::Ref<eng::GameObject> collider;
+
+    static PointerPick underPointer(float maxDistance = kReach);
+    // The same under any screen point (another finger's, say).
+    static PointerPick at(eng::Vec2 screen, float maxDistance = kReach);
+    // The pointer (or the screen point) stands on a UI element that takes touches.
+    static bool onInterface();
+    static bool onInterface(eng::Vec2 screen);
+    explicit operator bool() const { return static_cast<bool>(collider); }
+    // The picked object's or collider's name equals `name` exactly.
+    bool objectNamed(const char* name) const;
+    bool colliderNamed(const char* name) const;
+};
+
+// Dragging at a drag depth: the pointer's screen position seen at `depth` in front of
+// the main camera. Without a camera the screen point itself, at depth 0.
+class DragDepth {
+public:
+    static constexpr float kDefault = 10;
+    static constexpr float kDeep = 10.368653f;
+
+    static eng::Vec3 pointerWorldPoint(float depth);
+    static eng::Vec3 worldPointOfScreen(eng::Vec2 screen, float depth);
+    static eng::Vec3 screenPointOf(eng::Vec3 world);
+    // Puts the object at the pointer's world point at that depth; its rotation stays.
+    static void drag(eng::GameObject& object, float depth);
 };
 
 } // namespace game
