@@ -87,12 +87,21 @@ int Application::run(const LaunchOptions& options) {
     if (!world_.loadSceneNow(first)) return 2;
     for (auto& extension : extensions())
         if (extension.run)
-            if (auto code = extension.run(*this)) return *code;
-    return runLoop();
+            if (auto code = extension.run(*this)) return reportStats(*code);
+    return reportStats(runLoop());
+}
+
+int Application::reportStats(int exitCode) const {
+    if (stats_) std::cerr << stats_->report() << std::endl;
+    return exitCode;
 }
 
 bool Application::setUp(const LaunchOptions& options) {
     options_ = options;
+    if (options.frameStats) {
+        stats_ = std::make_unique<FrameStats>();
+        world_.addSceneLoadedListener([this](const std::string&, int) { sceneLoadedThisFrame_ = true; });
+    }
     UserPaths::setApplicationName(config_.applicationId);
     if (!options.profile.empty()) UserPaths::setProfileDir(options.profile);
     std::error_code ignored;
@@ -129,7 +138,13 @@ void Application::createSystems() {
     }
 }
 
-void Application::frame(float seconds) { world_.step(seconds); }
+void Application::frame(float seconds) {
+    frameChanged_ = false;
+    sceneLoadedThisFrame_ = false;
+    if (stats_) stats_->beginFrame();
+    world_.step(seconds);
+    if (stats_) stats_->endFrame(frameChanged_, sceneLoadedThisFrame_);
+}
 
 void Application::runFrames(int count) {
     for (int i = 0; i < count && !quitRequested_; ++i) frame();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/World.h"
 
@@ -65,6 +66,10 @@ public:
     void runFrames(int count);
     void runSeconds(float seconds);
 
+    // The drawing system says so when this frame's pixels differ from the last frame's.
+    void noteFrameChanged() { frameChanged_ = true; }
+    bool lastFrameChanged() const { return frameChanged_; }
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -82,6 +87,7 @@ public:
 
 private:
     int runLoop();
+    int reportStats(int exitCode) const;
     void createSystems();
     bool openStore();
 
@@ -92,6 +98,9 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     ScreenCapture* capture_ = nullptr;
     bool quitRequested_ = false;
+    bool frameChanged_ = false;
+    bool sceneLoadedThisFrame_ = false;
+    std::unique_ptr<FrameStats> stats_;
 };
 
 } // namespace eng

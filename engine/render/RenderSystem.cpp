@@ -95,6 +95,7 @@ void RenderSystem::drawWorld(Renderer& renderer, World& world) {
 void RenderSystem::draw(World& world) {
     updateCanvasLayouts(world);
     drawWorld(*renderer_, world);
+    if (renderer_->pixelsRedrawnLastFrame() > 0) app_.noteFrameChanged();
     renderer_->pumpEvents();
 }
 
