@@ -193,6 +193,8 @@ void Renderer::endFrame() {
     for (auto& a : areas) redraw(a);
     lastClear_ = clear_;
     frameValid_ = true;
+    if (pixelsRedrawn_ == 0 && !presentOwed()) return;
+    ++presents_;
     present();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/device/Device.h"
 #include "engine/render/WindowEvents.h"
 
@@ -33,9 +34,20 @@ WindowRenderer::WindowRenderer(Application& app, const std::string& title) : app
     if (!frameTexture_) Log::error(std::string("window: no frame texture: ") + SDL_GetError());
     updateLayout();
     Device::setShakeHook([this](float seconds) { shake_.start(SDL_GetTicks64() / 1000.0, seconds); });
+    // The loop rests in SDL's wait: input ends it, and so does work posted by a service.
+    wakeEvent_ = SDL_RegisterEvents(1);
+    app.setIdleWait([](double seconds) { SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000))); });
+    if (wakeEvent_ != std::uint32_t(-1))
+        MainThreadQueue::instance().setWakeHook([type = wakeEvent_] {
+            SDL_Event wake{};
+            wake.type = type;
+            SDL_PushEvent(&wake);
+        });
 }
 
 WindowRenderer::~WindowRenderer() {
+    MainThreadQueue::instance().setWakeHook(nullptr);
+    app_.setIdleWait(nullptr);
     Device::setShakeHook(nullptr);
     if (frameTexture_) SDL_DestroyTexture(frameTexture_);
     if (presenter_) SDL_DestroyRenderer(presenter_);
@@ -69,18 +81,43 @@ void WindowRenderer::present() {
     SDL_RenderClear(presenter_);
     SDL_RenderCopy(presenter_, frameTexture_, nullptr, &dest);
     SDL_RenderPresent(presenter_);
+    presentOwed_ = false;
 }
+
+bool WindowRenderer::presentOwed() const { return presentOwed_ || shake_.active(SDL_GetTicks64() / 1000.0); }
 
 void WindowRenderer::pumpEvents() {
     if (!window_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == wakeEvent_) continue;
         WindowEvents::forward(event);
         if (event.type == SDL_QUIT) app_.requestQuit();
-        if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) app_.requestQuit();
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLayout();
-        }
+        if (event.type == SDL_WINDOWEVENT) windowEvent(event);
+        if ((event.type >= SDL_KEYDOWN && event.type <= SDL_MOUSEWHEEL) ||
+            (event.type >= SDL_FINGERDOWN && event.type <= SDL_FINGERMOTION))
+            app_.noteInput();
+    }
+}
+
+void WindowRenderer::windowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE: app_.requestQuit(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        updateLayout();
+        presentOwed_ = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: presentOwed_ = true; break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST: app_.setInFront(false); break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        app_.setInFront(true);
+        presentOwed_ = true;
+        break;
+    default: break;
     }
 }
 
