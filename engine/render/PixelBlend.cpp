@@ -60,11 +60,18 @@ void blendRow(const std::uint32_t* src, std::uint32_t* dst, int count) {
 }
 #endif
 
+std::uint32_t scaled(std::uint32_t value, std::uint32_t by) { return (value * by + 127) / 255; }
+
 void blendRowGeneral(const std::uint32_t* srcRow, int srcStart, int step, std::uint32_t* dst, int count,
-                     std::uint32_t alpha) {
+                     const BlendOptions& o) {
+    const bool tinted = o.tinted();
     for (int i = 0; i < count; ++i) {
         std::uint32_t s = srcRow[srcStart + i * step];
-        if (alpha != 255) s = (s & 0xFFFFFFu) | (((s >> 24) * alpha + 127) / 255) << 24;
+        if (s < 0x01000000u) continue;  // fully transparent
+        if (o.alpha != 255) s = (s & 0xFFFFFFu) | scaled(s >> 24, o.alpha) << 24;
+        if (tinted)
+            s = (s & 0xFF000000u) | scaled((s >> 16) & 0xFF, o.red) << 16 | scaled((s >> 8) & 0xFF, o.green) << 8 |
+                scaled(s & 0xFF, o.blue);
         dst[i] = blendPixel(s, dst[i]);
     }
 }
@@ -77,15 +84,15 @@ void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y, con
     int right = std::min({target->w, x + source->w, clip.x + clip.w});
     int bottom = std::min({target->h, y + source->h, clip.y + clip.h});
     if (right <= left || bottom <= top) return;
-    const bool plain = !options.flipX && options.alpha == 255;
+    const bool plain = !options.flipX && options.alpha == 255 && !options.tinted();
     for (int row = top; row < bottom; ++row) {
         int srcRow = options.flipY ? source->h - 1 - (row - y) : row - y;
         auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source->pixels) +
                                                            srcRow * source->pitch);
         auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch) + left;
         if (plain) blendRow(src + (left - x), dst, right - left);
-        else if (options.flipX) blendRowGeneral(src, source->w - 1 - (left - x), -1, dst, right - left, options.alpha);
-        else blendRowGeneral(src, left - x, 1, dst, right - left, options.alpha);
+        else if (options.flipX) blendRowGeneral(src, source->w - 1 - (left - x), -1, dst, right - left, options);
+        else blendRowGeneral(src, left - x, 1, dst, right - left, options);
     }
 }
 

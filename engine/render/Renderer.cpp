@@ -274,10 +274,12 @@ void Renderer::replayTexture(const DrawCommand& c, const SDL_Rect& clip) {
     SDL_SetTextureColorMod(sdlTexture, tint.r8(), tint.g8(), tint.b8());
     SDL_SetTextureAlphaMod(sdlTexture, tint.a8());
     if (copyAxisAligned(c)) return;
+    // Triangles take the tint through their corners' colour.
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
     const auto& [ll, ul, ur, lr] = c.corners;
-    Color white = Color::white();
-    SDL_Vertex v[4] = {vertex(ul, white, {0, 0}), vertex(ur, white, {1, 0}), vertex(lr, white, {1, 1}),
-                       vertex(ll, white, {0, 1})};
+    SDL_Vertex v[4] = {vertex(ul, tint, {0, 0}), vertex(ur, tint, {1, 0}), vertex(lr, tint, {1, 1}),
+                       vertex(ll, tint, {0, 1})};
     const int quad[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(sdl_, sdlTexture, v, 4, quad, 6);
 }
@@ -315,15 +317,16 @@ UprightPlacement placeUpright(const DrawCommand& c) {
 
 } // namespace
 
-// The common case: upright, unscaled, not coloured: our own blend of the pixels.
+// The common case: upright and unscaled (a shape's mask in its colour, faded or not):
+// our own blend of the pixels.
 bool Renderer::copyOwn(const DrawCommand& c, const SDL_Rect& clip) {
     if (!upright(c.corners)) return false;
     UprightPlacement p = placeUpright(c);
     if (p.empty) return true;
-    bool white = c.color.r8() == 255 && c.color.g8() == 255 && c.color.b8() == 255;
-    if (!p.unscaled || !white || !c.texture->pixels()) return false;
+    if (!p.unscaled || !c.texture->pixels()) return false;
     SDL_RenderFlush(sdl_);  // keeps the order with what SDL still has queued
-    BlendOptions options{(p.flip & SDL_FLIP_HORIZONTAL) != 0, (p.flip & SDL_FLIP_VERTICAL) != 0, c.color.a8()};
+    BlendOptions options{(p.flip & SDL_FLIP_HORIZONTAL) != 0, (p.flip & SDL_FLIP_VERTICAL) != 0, c.color.a8(),
+                         c.color.r8(), c.color.g8(), c.color.b8()};
     blendOver(c.texture->pixels(), surface_, int(p.dest.x), int(p.dest.y), clip, options);
     return true;
 }
