@@ -25,6 +25,13 @@ public:
     Color backgroundColor = {0.19f, 0.30f, 0.47f, 1};
     int cullingMask = -1;         // bit n set: objects of layer n are drawn
 
+    // Every camera keeps itself in one list, so finding cameras costs no search of the
+    // world's objects.
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     // The first enabled camera tagged "MainCamera" whose object is active; null if none.
     static Camera* main();
     // Every enabled camera of the world whose object is active, by increasing depth.
