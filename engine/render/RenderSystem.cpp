@@ -2,6 +2,8 @@
 
 #include "engine/render/ScreenProjection.h"
 
+#include "engine/core/RectTransform.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemRegistry.h"
@@ -78,6 +80,7 @@ std::vector<SpriteRenderer*> RenderSystem::spritesInDrawOrder(const World& world
 }
 
 void RenderSystem::drawWorld(Renderer& renderer, World& world) {
+    RectTransform::Freeze still;
     Camera* main = Camera::main();
     renderer.beginFrame(main ? main->backgroundColor : kNoCameraColor);
     std::vector<Canvas*> canvases = Canvas::rootCanvasesInDrawOrder(world);
