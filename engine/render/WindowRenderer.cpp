@@ -9,6 +9,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 namespace eng {
 
@@ -17,13 +19,16 @@ WindowRenderer::WindowRenderer(Application& app, const std::string& title) : app
         Log::error(std::string("window: SDL video does not start: ") + SDL_GetError());
         return;
     }
+    // Without a graphics device, SDL's own window surface: backing it with an OpenGL
+    // renderer would load a software OpenGL (a tenth of a second, 80 MB) to do the same.
+    if (!graphicsDevicePresent()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
                                kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::error(std::string("window: cannot open: ") + SDL_GetError());
         return;
     }
-    presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (graphicsDevicePresent()) presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!presenter_) presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!presenter_) {
         Log::error(std::string("window: no renderer: ") + SDL_GetError());
@@ -43,6 +48,16 @@ WindowRenderer::WindowRenderer(Application& app, const std::string& title) : app
             wake.type = type;
             SDL_PushEvent(&wake);
         });
+}
+
+bool WindowRenderer::graphicsDevicePresent() {
+#if defined(__linux__)
+    if (const char* driver = std::getenv("SDL_RENDER_DRIVER"); driver && *driver) return true;
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
 }
 
 WindowRenderer::~WindowRenderer() {

@@ -29,6 +29,8 @@ public:
     bool presentOwed() const override;
     // The reference screen's place inside a window of this size (pixels, top left origin).
     static Rect letterbox(Vec2 window);
+    // A GPU the accelerated renderers could use (Linux: a DRM or NVIDIA device node).
+    static bool graphicsDevicePresent();
 
 private:
     void updateLayout();
