@@ -96,4 +96,25 @@ void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y, con
     }
 }
 
+void blendFill(SDL_Surface* target, const SDL_Rect& area, std::uint32_t argb) {
+    SDL_Rect whole{0, 0, target->w, target->h}, r;
+    if (!SDL_IntersectRect(&area, &whole, &r) || (argb >> 24) == 0) return;
+    for (int row = r.y; row < r.y + r.h; ++row) {
+        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch) + r.x;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(argb)), zero);
+        const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+        for (; x + 4 <= r.w; x += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+            __m128i lo = blendHalf(colour, _mm_unpacklo_epi8(d, zero));
+            __m128i hi = blendHalf(colour, _mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+        }
+#endif
+        for (; x < r.w; ++x) dst[x] = blendPixel(argb, dst[x]);
+    }
+}
+
 } // namespace eng

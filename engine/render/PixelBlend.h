@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace eng {
 
 struct BlendOptions {
@@ -17,5 +19,9 @@ struct BlendOptions {
 // neither mirrored, faded nor tinted.
 void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y, const SDL_Rect& clip,
                BlendOptions options = {});
+
+// Blends one colour (ARGB8888 `argb`, its alpha the coverage) over the pixels of
+// `area` of an opaque ARGB8888 surface; two pixels at a time.
+void blendFill(SDL_Surface* target, const SDL_Rect& area, std::uint32_t argb);
 
 } // namespace eng

@@ -233,13 +233,13 @@ void Renderer::replayClipped(const DrawCommand& c, const SDL_Rect& area) {
 
 void Renderer::replay(const DrawCommand& c, const SDL_Rect& area) {
     switch (c.kind) {
-    case DrawCommand::Kind::Fill: replayFill(c); break;
+    case DrawCommand::Kind::Fill: replayFill(c, area); break;
     case DrawCommand::Kind::Triangles: replayTriangles(c); break;
     case DrawCommand::Kind::Texture: replayTexture(c, area); break;
     }
 }
 
-void Renderer::replayFill(const DrawCommand& c) {
+void Renderer::replayFill(const DrawCommand& c, const SDL_Rect& clip) {
     if (!upright(c.corners)) {
         const int quad[6] = {0, 1, 2, 0, 2, 3};
         DrawCommand t;
@@ -253,6 +253,16 @@ void Renderer::replayFill(const DrawCommand& c) {
     float left = std::min(ll.x, lr.x), right = std::max(ll.x, lr.x);
     float bottom = std::min(ll.y, ul.y), top = std::max(ll.y, ul.y);
     SDL_FRect r{left, float(kHeight) - top, right - left, top - bottom};
+    if (c.color.a8() != 255) {
+        // Translucent (a dimming layer over the screen): our own blend, as SDL would
+        // place it, far quicker than SDL's.
+        SDL_Rect pixels{int(r.x), int(r.y), std::max(int(r.w), 1), std::max(int(r.h), 1)}, inside;
+        if (!SDL_IntersectRect(&pixels, &clip, &inside)) return;
+        SDL_RenderFlush(sdl_);  // keeps the order with what SDL still has queued
+        blendFill(surface_, inside, std::uint32_t(c.color.a8()) << 24 | std::uint32_t(c.color.r8()) << 16 |
+                                        std::uint32_t(c.color.g8()) << 8 | c.color.b8());
+        return;
+    }
     SDL_SetRenderDrawColor(sdl_, c.color.r8(), c.color.g8(), c.color.b8(), c.color.a8());
     SDL_SetRenderDrawBlendMode(sdl_, c.color.a8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderFillRectF(sdl_, &r);

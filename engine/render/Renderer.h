@@ -84,7 +84,7 @@ private:
     void record(DrawCommand command);
     void replay(const DrawCommand& command, const SDL_Rect& area);
     void replayClipped(const DrawCommand& command, const SDL_Rect& area);
-    void replayFill(const DrawCommand& command);
+    void replayFill(const DrawCommand& command, const SDL_Rect& clip);
     void replayTriangles(const DrawCommand& command);
     void replayTexture(const DrawCommand& command, const SDL_Rect& clip);
     bool copyOwn(const DrawCommand& command, const SDL_Rect& clip);
