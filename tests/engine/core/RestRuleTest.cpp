@@ -1,6 +1,8 @@
 // The rest rule of the frame loop, headless: a frame that changes nothing is not
 // presented and lets the window loop rest until the next due work; a tween, a routine,
 // a delayed call, a countdown's tick or input wakes it and is drawn.
+#include "HeadlessLaunch.h"
+
 #include "engine/anim/TweenAnimation.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Application.h"
@@ -56,11 +58,8 @@ eng::Routine paintAfter(float seconds, RestPainter* painter) {
 class RestRule : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "rest-rule-XXXXXX").string();
-        profile_ = mkdtemp(pattern.data());
-        eng::LaunchOptions options;
-        options.headless = true;
-        options.profile = profile_;
+        eng::LaunchOptions options = eng::test::headlessInFreshProfile("rest-rule");
+        profile_ = options.profile;
         ASSERT_TRUE(app_.setUp(options));
         eng::World& world = app_.world();
         eng::GameObject* canvas = world.createObject("Canvas", nullptr, true);
