@@ -68,8 +68,6 @@ bool Camera::drawsLayer(int layer) const {
     return (static_cast<unsigned>(cullingMask) >> layer) & 1u;
 }
 
-Vec3 Camera::toCameraSpace(Vec3 world) const { return transform().rotation().inverse() * (world - transform().position()); }
-
 Vec3 Camera::fromCameraSpace(Vec3 local) const { return transform().position() + transform().rotation() * local; }
 
 float Camera::halfHeightAt(float distance) const {
@@ -83,7 +81,11 @@ float Camera::pixelsPerUnit(float distance) const {
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-    Vec3 c = toCameraSpace(world);
+    return worldToScreenPoint(world, transform().position(), transform().rotation().inverse());
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world, Vec3 eye, const Quaternion& toCamera) const {
+    Vec3 c = toCamera * (world - eye);
     float half = halfHeightAt(c.z);
     if (std::fabs(half) < 1e-6f) half = 1e-6f;
     Vec2 screen = screenSize();

@@ -38,6 +38,8 @@ public:
     static std::vector<Camera*> allCameras(const World& world);
 
     Vec3 worldToScreenPoint(Vec3 world) const;
+    // The same with the camera's place looked up once by the caller (a frame's drawing).
+    Vec3 worldToScreenPoint(Vec3 world, Vec3 eye, const Quaternion& toCamera) const;
     Vec3 screenToWorldPoint(Vec3 screen) const;
     // From the near plane through the screen point.
     Ray screenPointToRay(Vec3 screen) const;
@@ -51,7 +53,6 @@ public:
     void SetEnabled(bool on) { setEnabled(on); }
 
 private:
-    Vec3 toCameraSpace(Vec3 world) const;
     Vec3 fromCameraSpace(Vec3 local) const;
     float halfHeightAt(float distance) const;
 };
