@@ -62,6 +62,12 @@ public:
             if (auto* t = componentCast<T>(c.get()); t && !c->markedForDestroy_) found.push_back(t);
         return found;
     }
+    // Calls `fn(T*)` for each component that is a T, with no list made (the frame's walks).
+    template <class T, class Fn>
+    void forEachComponent(Fn&& fn) const {
+        for (auto& c : components_)
+            if (auto* t = componentCast<T>(c.get()); t && !c->markedForDestroy_) fn(t);
+    }
     // Searches this object, then its children depth first.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {

@@ -70,8 +70,9 @@ std::vector<SpriteRenderer*> RenderSystem::spritesInDrawOrder(const World& world
     std::vector<SpriteRenderer*> sprites;
     walkHierarchy(world, [&](GameObject& o) {
         if (camera.drawsLayer(o.layer()))
-            for (SpriteRenderer* s : o.getComponents<SpriteRenderer>())
+            o.forEachComponent<SpriteRenderer>([&](SpriteRenderer* s) {
                 if (s->enabled()) sprites.push_back(s);
+            });
         return true;
     });
     std::stable_sort(sprites.begin(), sprites.end(),
