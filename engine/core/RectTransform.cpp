@@ -11,6 +11,8 @@ RectTransform::Freeze::Freeze() : outermost_(currentFreeze == 0) {
     if (outermost_) currentFreeze = ++lastFreeze;
 }
 
+std::uint64_t RectTransform::Freeze::current() { return currentFreeze; }
+
 RectTransform::Freeze::~Freeze() {
     if (outermost_) currentFreeze = 0;
 }

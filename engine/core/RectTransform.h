@@ -53,6 +53,8 @@ public:
         ~Freeze();
         Freeze(const Freeze&) = delete;
         Freeze& operator=(const Freeze&) = delete;
+        // The freeze in force (different for each), 0 when rects may move.
+        static std::uint64_t current();
 
     private:
         bool outermost_;
