@@ -1,11 +1,18 @@
 #include "engine/core/Application.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/World.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/render/RenderSystem.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -75,5 +82,55 @@ void BM_DemoFrame(benchmark::State& state) {
     for (auto _ : state) app.frame();
 }
 BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// An overlay canvas holding 400 rects nested one in the other, each a 40-pixel square
+// with an image, 2 pixels up and right of its parent.
+struct NestedRects {
+    eng::World world;
+    eng::HeadlessRenderer renderer;
+    eng::RectTransform* outermost = nullptr;
+    NestedRects() {
+        nlohmann::json inner = nlohmann::json::array();
+        for (int i = 399; i >= 0; --i) {
+            nlohmann::json rect = {{"name", "Rect" + std::to_string(i)},
+                                   {"rect", {{"size", {40, 40}}, {"anchoredPosition", {i ? 2 : -400, i ? 2 : -400}}}},
+                                   {"components", {{{"type", "Image"}, {"color", i % 2 ? "#336699" : "#6699cc"}}}},
+                                   {"children", inner}};
+            inner = nlohmann::json::array({rect});
+        }
+        nlohmann::json scene = {{"objects", {{{"name", "Canvas"}, {"rect", nlohmann::json::object()},
+                                              {"components", {{{"type", "Canvas"}}}}, {"children", inner}}}}};
+        eng::SceneLoader::addObjects(world, scene, "nested.json");
+        outermost = static_cast<eng::RectTransform*>(&world.find("Canvas/Rect0")->transform());
+        eng::RenderSystem::updateCanvasLayouts(world);
+        eng::RenderSystem::drawWorld(renderer, world);
+    }
+};
+
+// A frame of the 400 nested rects, nothing changed.
+void BM_Frame400NestedRectsStill(benchmark::State& state) {
+    NestedRects scene;
+    for (auto _ : state) {
+        eng::RenderSystem::updateCanvasLayouts(scene.world);
+        eng::RenderSystem::drawWorld(scene.renderer, scene.world);
+    }
+}
+BENCHMARK(BM_Frame400NestedRectsStill)->Unit(benchmark::kMillisecond);
+
+// A frame of the 400 nested rects with the outermost moved: every rect is placed again.
+void BM_Frame400NestedRectsMoving(benchmark::State& state) {
+    NestedRects scene;
+    int step = 0;
+    for (auto _ : state) {
+        scene.outermost->anchoredPosition = {float(step++ % 2), 0};
+        eng::RenderSystem::updateCanvasLayouts(scene.world);
+        eng::RenderSystem::drawWorld(scene.renderer, scene.world);
+    }
+}
+BENCHMARK(BM_Frame400NestedRectsMoving)->Unit(benchmark::kMillisecond);
 
 } // namespace

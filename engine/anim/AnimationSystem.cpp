@@ -13,6 +13,10 @@ void AnimationSystem::afterLateUpdate(World& world) {
     Tweens::step(world, seconds);
 }
 
+double AnimationSystem::secondsUntilWork(const World& world) const {
+    return Tweens::anyPlaying(world) || Animator::anyRunning(world) ? 0 : kNoWork;
+}
+
 namespace {
 [[maybe_unused]] const bool registered = SystemRegistry::instance().add(
     "animation", system_priority::animation, [](Application&) { return std::make_unique<AnimationSystem>(); });

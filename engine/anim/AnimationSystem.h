@@ -8,6 +8,7 @@ namespace eng {
 class AnimationSystem : public EngineSystem {
 public:
     void afterLateUpdate(World& world) override;
+    double secondsUntilWork(const World& world) const override;
 };
 
 } // namespace eng

@@ -44,6 +44,12 @@ void Animator::stepAll(World& world, float seconds) {
     std::erase_if(all, [](const Ref<Animator>& a) { return a.empty(); });
 }
 
+bool Animator::anyRunning(const World& world) {
+    return std::any_of(animators().begin(), animators().end(), [&](const Ref<Animator>& a) {
+        return a.get() && &a->world() == &world && a->isActiveAndEnabled();
+    });
+}
+
 void Animator::Play(const std::string& state) {
     if (const AnimatorState* s = currentState(); s && s->name == state) return;
     Play(state, 0, 0.f);

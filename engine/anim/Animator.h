@@ -66,6 +66,8 @@ public:
     // One step of the clock; the animation system calls it.
     void advance(float seconds);
     static void stepAll(World& world, float seconds);
+    // An animator of this world is active (its clips move things every frame).
+    static bool anyRunning(const World& world);
 
     void Awake() override;
     void OnEnable() override;

@@ -28,6 +28,8 @@ public:
     // A completed tween is killed at once (tweens made in code); otherwise it can be
     // restarted or rewound (tweens set on objects).
     bool killOnComplete = false;
+    // Only decorates (a pulse, a shimmer): holds still while decorations rest.
+    bool decorative = false;
     std::string id;
     std::function<void()> onStart;
     std::function<void()> onComplete;

@@ -58,6 +58,7 @@ void TweenAnimation::createTween() const {
     tween_->loops = loops == 0 ? 1 : loops;
     tween_->loopType = loopType;
     tween_->id = id;
+    tween_->decorative = decorative;
     tween_->linkTo(*this, &world());
     const TweenAnimation* self = this;
     tween_->onStart = [self] { self->onStart.invoke(); };
@@ -118,6 +119,7 @@ ENGINE_REGISTER(TweenAnimation, Behaviour) {
     type.field("loops", &TweenAnimation::loops);
     type.field("loopType", &TweenAnimation::loopType);
     type.field("autoPlay", &TweenAnimation::autoPlay);
+    type.field("decorative", &TweenAnimation::decorative);
     type.field("vibrato", &TweenAnimation::vibrato);
     type.field("elasticity", &TweenAnimation::elasticity);
     type.field("waypoints", &TweenAnimation::waypoints);

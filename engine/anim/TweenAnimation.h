@@ -41,6 +41,7 @@ public:
     int loops = 1;  // -1: for ever
     TweenLoopType loopType = TweenLoopType::Restart;
     bool autoPlay = true;
+    bool decorative = false;  // holds still while the app is not in front or left alone
     int vibrato = 10;
     float elasticity = 1;
     std::vector<Vec3> waypoints;

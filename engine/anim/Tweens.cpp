@@ -2,6 +2,7 @@
 
 #include "engine/anim/TweenAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,9 +24,17 @@ void Tweens::step(World& world, float seconds) {
     // Callbacks may add tweens (they run from the next frame) or kill any of them.
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         std::shared_ptr<Tween> tween = tweens[i];
-        if (tween->runsIn(world) && !tween->isKilled()) tween->advance(seconds);
+        if (!tween->runsIn(world) || tween->isKilled()) continue;
+        if (tween->decorative && world.decorationsResting()) continue;
+        tween->advance(seconds);
     }
     std::erase_if(tweens, [](const std::shared_ptr<Tween>& t) { return t->isKilled(); });
+}
+
+bool Tweens::anyPlaying(const World& world) {
+    return std::any_of(running().begin(), running().end(), [&](const std::shared_ptr<Tween>& t) {
+        return t->runsIn(world) && t->isPlaying() && !(t->decorative && world.decorationsResting());
+    });
 }
 
 void Tweens::killAll() {

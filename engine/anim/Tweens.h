@@ -54,6 +54,8 @@ public:
     // The runner.
     static void add(std::shared_ptr<Tween> tween);
     static void step(World& world, float seconds);
+    // A tween of this world is playing (decorative ones left out while they rest).
+    static bool anyPlaying(const World& world);
     static void killAll();
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/audio/AudioDeviceProbe.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/MixerAudioOutput.h"
 #include "engine/audio/SilentAudioOutput.h"
@@ -15,7 +16,8 @@ namespace eng {
 bool AudioSystem::wantsDevice(bool headless) {
     if (headless) return false;
     const char* driver = std::getenv("SDL_AUDIODRIVER");
-    return !(driver && std::string_view(driver) == "dummy");
+    if (driver && std::string_view(driver) == "dummy") return false;
+    return AudioDeviceProbe::anyToFind();
 }
 
 AudioSystem::AudioSystem(Application& app) : AudioSystem(app.headless()) {}

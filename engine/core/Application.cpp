@@ -10,6 +10,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PreferenceStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -92,12 +93,21 @@ int Application::run(const LaunchOptions& options) {
     if (!world_.loadSceneNow(first)) return 2;
     for (auto& extension : extensions())
         if (extension.run)
-            if (auto code = extension.run(*this)) return *code;
-    return runLoop();
+            if (auto code = extension.run(*this)) return reportStats(*code);
+    return reportStats(runLoop());
+}
+
+int Application::reportStats(int exitCode) const {
+    if (stats_) std::cerr << stats_->report() << std::endl;
+    return exitCode;
 }
 
 bool Application::setUp(const LaunchOptions& options) {
     options_ = options;
+    if (options.frameStats) {
+        stats_ = std::make_unique<FrameStats>();
+        world_.addSceneLoadedListener([this](const std::string&, int) { sceneLoadedThisFrame_ = true; });
+    }
     UserPaths::setApplicationName(config_.applicationId);
     if (!options.profile.empty()) UserPaths::setProfileDir(options.profile);
     std::error_code ignored;
@@ -137,14 +147,17 @@ void Application::createSystems() {
 // What no behaviour's guard caught (a system, a scene being loaded) ends this frame, not the
 // game: it is logged, once while it repeats, and the next frame runs.
 void Application::frame(float seconds) {
+    frameChanged_ = false;
+    sceneLoadedThisFrame_ = false;
+    if (stats_) stats_->beginFrame();
     try {
         world_.step(seconds);
-        return;
     } catch (const std::exception& e) {
         reportFrameFailure(e.what());
     } catch (...) {
         reportFrameFailure("an exception of unknown type");
     }
+    if (stats_) stats_->endFrame(frameChanged_, sceneLoadedThisFrame_);
 }
 
 void Application::reportFrameFailure(const std::string& what) {
@@ -171,26 +184,44 @@ bool Application::saveScreenshot(const std::filesystem::path& file) {
 }
 
 int Application::runLoop() {
-    if (options_.headless) {
-        runFrames(options_.frames.value_or(1));
-    } else {
-        using clock = std::chrono::steady_clock;
-        auto last = clock::now();
-        int frames = 0;
-        while (!quitRequested_ && (!options_.frames || frames < *options_.frames)) {
-            auto now = clock::now();
-            float dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            frame(dt);
-            ++frames;
-            // Keep to about 60 frames a second when the display does not pace us.
-            auto spent = clock::now() - now;
-            auto budget = std::chrono::microseconds(16666);
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
-        }
-    }
+    if (options_.headless) runFrames(options_.frames.value_or(1));
+    else runWindowLoop();
     if (!options_.screenshot.empty() && !saveScreenshot(options_.screenshot)) return 1;
     return 0;
+}
+
+void Application::runWindowLoop() {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    int frames = 0;
+    while (!quitRequested_ && (!options_.frames || frames < *options_.frames)) {
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        double untouched = std::chrono::duration<double>(now - lastInput_).count();
+        world_.setDecorationsResting(!inFront_ || untouched > kDecorationsIdleSeconds);
+        frame(dt);
+        ++frames;
+        waitAfterFrame(now);
+    }
+}
+
+double Application::secondsToRest() const {
+    if (frameChanged_) return 0;
+    return std::min(world_.secondsUntilWork(), kStillTickSeconds);
+}
+
+// About 60 frames a second while things change (when the display does not pace us);
+// after a frame that changed nothing, a rest that input cuts short.
+void Application::waitAfterFrame(std::chrono::steady_clock::time_point frameStart) const {
+    using seconds = std::chrono::duration<double>;
+    double spent = seconds(std::chrono::steady_clock::now() - frameStart).count();
+    double budget = double(kHeadlessFrameSeconds) - spent;
+    if (budget > 0) std::this_thread::sleep_for(seconds(budget));
+    double rest = secondsToRest() - std::max(spent, double(kHeadlessFrameSeconds));
+    if (rest <= 0) return;
+    if (idleWait_) idleWait_(rest);
+    else std::this_thread::sleep_for(seconds(rest));
 }
 
 } // namespace eng

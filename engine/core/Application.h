@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/World.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,6 +42,11 @@ struct AppConfig {
 class Application {
 public:
     static constexpr float kHeadlessFrameSeconds = 1.f / 60.f;
+    // In a window: a frame that showed no change is followed by a rest until the next
+    // due work or input, at most this long (behaviours may count time in Update).
+    static constexpr double kStillTickSeconds = 0.1;
+    // Decorative tweens hold still once the player has left the app alone this long.
+    static constexpr double kDecorationsIdleSeconds = 4;
 
     explicit Application(AppConfig config);
     ~Application();
@@ -68,6 +75,20 @@ public:
     void runFrames(int count);
     void runSeconds(float seconds);
 
+    // The drawing system says so when this frame's pixels differ from the last frame's.
+    void noteFrameChanged() { frameChanged_ = true; }
+    bool lastFrameChanged() const { return frameChanged_; }
+
+    // The window loop's rest: how long to wait after this frame, from the frame's
+    // change and the world's due work (headless runs never rest).
+    double secondsToRest() const;
+    // How the window loop waits; the window backend's wait ends early on input.
+    void setIdleWait(std::function<void(double seconds)> wait) { idleWait_ = std::move(wait); }
+    // The window backend reports input and whether the app is in front.
+    void noteInput() { lastInput_ = std::chrono::steady_clock::now(); }
+    void setInFront(bool inFront) { inFront_ = inFront; }
+    bool inFront() const { return inFront_; }
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -85,6 +106,9 @@ public:
 
 private:
     int runLoop();
+    void runWindowLoop();
+    void waitAfterFrame(std::chrono::steady_clock::time_point frameStart) const;
+    int reportStats(int exitCode) const;
     void createSystems();
     bool openStore();
     void reportFrameFailure(const std::string& what);
@@ -97,6 +121,12 @@ private:
     ScreenCapture* capture_ = nullptr;
     bool quitRequested_ = false;
     std::string lastFrameFailure_;
+    bool frameChanged_ = false;
+    bool sceneLoadedThisFrame_ = false;
+    std::unique_ptr<FrameStats> stats_;
+    std::function<void(double)> idleWait_;
+    std::chrono::steady_clock::time_point lastInput_ = std::chrono::steady_clock::now();
+    bool inFront_ = true;
 };
 
 } // namespace eng

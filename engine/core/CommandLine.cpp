@@ -48,6 +48,7 @@ LaunchOptions CommandLine::parse(const std::vector<std::string>& args) {
         } else if (flag == "--seed")
             o.seed = parseNumber<std::uint32_t>(flag, value(), 0, std::numeric_limits<std::uint32_t>::max());
         else if (flag == "--analytics-report") o.analyticsReport = true;
+        else if (flag == "--frame-stats") o.frameStats = true;
         else if (flag == "--tool") {
             o.tool.assign(args.begin() + static_cast<long>(i) + 1, args.end());
             if (o.tool.empty()) throw UsageError{"--tool needs a tool name"};
@@ -74,6 +75,7 @@ std::string CommandLine::help(const std::string& program) {
   --clock ISO-TIME       set the local clock, e.g. 2026-12-22T18:30:00
   --seed N               seed the random numbers
   --analytics-report     print how often each level was started, completed, failed...
+  --frame-stats          print at the end what the frames cost (CPU per frame, peak memory)
   --tool NAME ARGS...    run an authoring tool
 
 Environment:

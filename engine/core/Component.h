@@ -26,6 +26,9 @@ public:
     template <class T>
     T* getComponent() const;
 
+    bool attached() const { return owner_ != nullptr; }
+    bool isMarkedForDestroy() const { return markedForDestroy_; }
+
 private:
     friend class GameObject;
     friend class World;

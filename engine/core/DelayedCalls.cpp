@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 
@@ -49,6 +50,13 @@ void DelayedCalls::runDue(double now, const Caller& call) {
         call(*owner, *owner->typeInfo()->findOperation(operation, ArgKind::None));
     }
     std::erase_if(calls_, [](auto& c) { return c.cancelled || c.ownerLife.expired(); });
+}
+
+double DelayedCalls::nextDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Call& c : calls_)
+        if (!c.cancelled && !c.ownerLife.expired()) soonest = std::min(soonest, c.due);
+    return soonest;
 }
 
 } // namespace eng

@@ -23,6 +23,8 @@ public:
     bool isInvoking(const Behaviour& owner, const std::string& operation) const;
     // Calls what is due; calls made meanwhile wait for the next frame.
     void runDue(double now, const Caller& call);
+    // The game time the soonest call is due at; infinity when none waits.
+    double nextDue() const;
     void clear() { calls_.clear(); }
 
 private:

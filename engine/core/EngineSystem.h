@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 
 namespace eng {
 
@@ -17,6 +18,11 @@ public:
     virtual void draw(World&) {}                       // 6. the frame is drawn
     virtual void objectDestroyed(World&, GameObject&) {}
     virtual void sceneLoaded(World&) {}
+    // How many real seconds from now this system next has work that shows: 0 while it
+    // animates something every frame, kNoWork while it waits for nothing. A window
+    // that shows no change sleeps until the soonest of these (or an input).
+    static constexpr double kNoWork = std::numeric_limits<double>::infinity();
+    virtual double secondsUntilWork(const World&) const { return kNoWork; }
 };
 
 } // namespace eng

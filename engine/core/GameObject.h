@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -51,15 +52,21 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->markedForDestroy_) return t;
+            if (auto* t = componentCast<T>(c.get()); t && !c->markedForDestroy_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->markedForDestroy_) found.push_back(t);
+            if (auto* t = componentCast<T>(c.get()); t && !c->markedForDestroy_) found.push_back(t);
         return found;
+    }
+    // Calls `fn(T*)` for each component that is a T, with no list made (the frame's walks).
+    template <class T, class Fn>
+    void forEachComponent(Fn&& fn) const {
+        for (auto& c : components_)
+            if (auto* t = componentCast<T>(c.get()); t && !c->markedForDestroy_) fn(t);
     }
     // Searches this object, then its children depth first.
     template <class T>

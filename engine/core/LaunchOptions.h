@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::string clock;
     std::optional<std::uint32_t> seed;
     bool analyticsReport = false;
+    bool frameStats = false;  // print what the frames cost when the run ends
     std::vector<std::string> tool;  // --tool NAME ARGS...: everything after --tool
 };
 

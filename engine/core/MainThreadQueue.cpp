@@ -14,6 +14,12 @@ MainThreadQueue& MainThreadQueue::instance() {
 void MainThreadQueue::post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(work));
+    if (wake_) wake_();
+}
+
+void MainThreadQueue::setWakeHook(std::function<void()> wake) {
+    std::lock_guard lock(mutex_);
+    wake_ = std::move(wake);
 }
 
 int MainThreadQueue::drain() {

@@ -16,10 +16,13 @@ public:
     // Returns how many items ran.
     int drain();
     bool empty() const;
+    // Called after each post, on the posting thread: the window loop's rest ends.
+    void setWakeHook(std::function<void()> wake);
 
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
+    std::function<void()> wake_;
 };
 
 } // namespace eng

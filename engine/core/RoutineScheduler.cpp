@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace eng {
 
@@ -122,6 +123,25 @@ void RoutineScheduler::resumeDue(const FrameClock& clock) {
         if (due) run(*slots_[i]);
     }
     std::erase_if(slots_, [](auto& slot) { return !slot->handle; });
+}
+
+double RoutineScheduler::secondsUntilDue(const FrameClock& clock) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& slot : slots_) {
+        if (!slot->handle || slot->ownerLife.expired()) continue;
+        const RoutineWait& w = slot->handle.promise().wait;
+        switch (w.kind) {
+        case RoutineWait::Kind::None:
+        case RoutineWait::Kind::NextFrame: return 0;
+        case RoutineWait::Kind::ScaledSeconds:
+            if (clock.scale > 0) soonest = std::min(soonest, (w.until - clock.time) / clock.scale);
+            break;
+        case RoutineWait::Kind::UnscaledSeconds: soonest = std::min(soonest, w.until - clock.unscaledTime); break;
+        case RoutineWait::Kind::Until:
+        case RoutineWait::Kind::Child: break;
+        }
+    }
+    return std::max(soonest, 0.0);
 }
 
 void RoutineScheduler::stop(RoutineId id) {

@@ -25,6 +25,9 @@ public:
     // A routine awaited by the running one; false when the awaiting one goes straight on.
     bool startChild(Routine::Handle child);
     void resumeDue(const FrameClock& clock);
+    // Real seconds until the soonest wait ends: 0 for a routine waiting a frame;
+    // conditions and children are not counted (they are polled).
+    double secondsUntilDue(const FrameClock& clock) const;
     void stop(RoutineId id);
     void stopAll(const Behaviour& owner);
     std::size_t runningCount() const;

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -17,17 +18,42 @@ Vec3 divide(Vec3 a, Vec3 b) {
 
 Transform::~Transform() = default;
 
+void Transform::validatePlacements() const {
+    for (const Transform* t = this; t;) {
+        const RectTransform* rect = t->asRect();
+        if (!rect) {
+            t = t->parent_;
+            continue;
+        }
+        rect->placed();  // checks the unbroken line of rect transforms above it too
+        while (t && t->asRect()) t = t->parent_;
+    }
+}
+
+Vec3 Transform::transformPointPlaced(Vec3 local) const {
+    Vec3 inParent = placedLocalPosition() + localRotation_ * Vec3::scale(localScale_, local);
+    return parent_ ? parent_->transformPointPlaced(inParent) : inParent;
+}
+
+Vec3 Transform::inverseTransformPointPlaced(Vec3 world) const {
+    Vec3 inParent = parent_ ? parent_->inverseTransformPointPlaced(world) : world;
+    return divide(localRotation_.inverse() * (inParent - placedLocalPosition()), localScale_);
+}
+
 Vec3 Transform::transformPoint(Vec3 local) const {
-    Vec3 inParent = localPosition() + localRotation_ * Vec3::scale(localScale_, local);
-    return parent_ ? parent_->transformPoint(inParent) : inParent;
+    validatePlacements();
+    return transformPointPlaced(local);
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    Vec3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
-    return divide(localRotation_.inverse() * (inParent - localPosition()), localScale_);
+    validatePlacements();
+    return inverseTransformPointPlaced(world);
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition()) : localPosition(); }
+Vec3 Transform::position() const {
+    validatePlacements();
+    return parent_ ? parent_->transformPointPlaced(placedLocalPosition()) : placedLocalPosition();
+}
 
 void Transform::setPosition(Vec3 world) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);

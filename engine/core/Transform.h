@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class RectTransform;
+
 // Position, rotation and scale of an object, relative to its parent, and the place of
 // the object among its parent's children. Every object has exactly one.
 class Transform : public Component {
@@ -57,7 +59,18 @@ public:
     void setAsFirstSibling() { setSiblingIndex(0); }
     void setAsLastSibling();
 
+    // Null for a plain transform: a type test without a cast.
+    virtual const RectTransform* asRect() const { return nullptr; }
+
 protected:
+    // The local position as last placed, trusted: only after validatePlacements().
+    virtual Vec3 placedLocalPosition() const { return localPosition_; }
+    // Brings the cached placements of this transform and its parents up to date, once
+    // for the whole chain (rect transforms cache where their anchors place them).
+    void validatePlacements() const;
+    Vec3 transformPointPlaced(Vec3 local) const;
+    Vec3 inverseTransformPointPlaced(Vec3 world) const;
+
     Vec3 localPosition_;
 
 private:

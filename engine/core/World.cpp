@@ -240,6 +240,15 @@ void World::step(float unscaledSeconds) {
     endOfFrame();
 }
 
+double World::secondsUntilWork() const {
+    if (pendingScene_ || anyDoomedObject_ || !doomedComponents_.empty()) return 0;
+    double soonest = routines_.secondsUntilDue(clock_);
+    double due = delayedCalls_.nextDue();
+    if (due != EngineSystem::kNoWork && clock_.scale > 0) soonest = std::min(soonest, std::max(0.0, (due - clock_.time) / clock_.scale));
+    for (const EngineSystem* s : systems_) soonest = std::min(soonest, s->secondsUntilWork(*this));
+    return soonest;
+}
+
 void World::updateClock(float unscaledSeconds) {
     float dt = std::clamp(unscaledSeconds, 0.f, kMaximumDelta);
     clock_.unscaledDelta = dt;

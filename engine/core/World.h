@@ -79,6 +79,13 @@ public:
     void step(float unscaledSeconds);
     FrameClock& clock() { return clock_; }
     const FrameClock& clock() const { return clock_; }
+    // Real seconds until something is due that may change what shows (a routine, a
+    // delayed call, a system's work, a scene to load): 0 = the next frame.
+    double secondsUntilWork() const;
+    // Set in a window while the app is not in front or the player has left it alone:
+    // tweens that only decorate hold still.
+    void setDecorationsResting(bool resting) { decorationsResting_ = resting; }
+    bool decorationsResting() const { return decorationsResting_; }
     void addSystem(EngineSystem* system);
     void removeSystem(EngineSystem* system);
 
@@ -156,6 +163,7 @@ private:
     bool anyDoomedObject_ = false;
     bool building_ = false;
     bool behavioursDirty_ = false;
+    bool decorationsResting_ = false;
 
     std::vector<EngineSystem*> systems_;
     FrameClock clock_;

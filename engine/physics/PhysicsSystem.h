@@ -15,6 +15,8 @@ public:
 
     void afterFixedStep(World& world, float seconds) override;
     void objectDestroyed(World& world, GameObject& object) override;
+    // Every frame while a moving body is awake.
+    double secondsUntilWork(const World& world) const override;
 
     PhysicsWorld2D& physics() { return physics_; }
 

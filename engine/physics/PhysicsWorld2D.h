@@ -52,6 +52,7 @@ public:
     void applyMass(Rigidbody2D& rb);
 
     b2World& box2d() { return *b2world_; }
+    const b2World& box2d() const { return *b2world_; }
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
 

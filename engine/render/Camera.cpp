@@ -23,20 +23,38 @@ ENGINE_REGISTER(Camera, Behaviour) {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
+
+// Every camera in existence, in the order they were made.
+std::vector<Camera*>& everyCamera() {
+    static std::vector<Camera*> cameras;
+    return cameras;
 }
+
+bool shows(const Camera& c, const World& world) {
+    if (!c.attached()) return false;
+    const GameObject& o = c.gameObject();
+    return &c.world() == &world && c.enabled() && !c.isMarkedForDestroy() && !o.isMarkedForDestroy() &&
+           o.activeInHierarchy();
+}
+
+} // namespace
+
+Camera::Camera() { everyCamera().push_back(this); }
+
+Camera::~Camera() { std::erase(everyCamera(), this); }
 
 Camera* Camera::main() {
     World* world = World::currentOrNull();
     if (!world) return nullptr;
-    for (Camera* c : world->findObjectsOfType<Camera>())
-        if (c->enabled() && c->gameObject().compareTag("MainCamera")) return c;
+    for (Camera* c : everyCamera())
+        if (shows(*c, *world) && c->gameObject().compareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras(const World& world) {
     std::vector<Camera*> cameras;
-    for (Camera* c : world.findObjectsOfType<Camera>())
-        if (c->enabled()) cameras.push_back(c);
+    for (Camera* c : everyCamera())
+        if (shows(*c, world)) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
@@ -49,8 +67,6 @@ bool Camera::drawsLayer(int layer) const {
     if (layer < 0 || layer > 31) return false;
     return (static_cast<unsigned>(cullingMask) >> layer) & 1u;
 }
-
-Vec3 Camera::toCameraSpace(Vec3 world) const { return transform().rotation().inverse() * (world - transform().position()); }
 
 Vec3 Camera::fromCameraSpace(Vec3 local) const { return transform().position() + transform().rotation() * local; }
 
@@ -65,7 +81,11 @@ float Camera::pixelsPerUnit(float distance) const {
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-    Vec3 c = toCameraSpace(world);
+    return worldToScreenPoint(world, transform().position(), transform().rotation().inverse());
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world, Vec3 eye, const Quaternion& toCamera) const {
+    Vec3 c = toCamera * (world - eye);
     float half = halfHeightAt(c.z);
     if (std::fabs(half) < 1e-6f) half = 1e-6f;
     Vec2 screen = screenSize();

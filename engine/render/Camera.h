@@ -25,12 +25,21 @@ public:
     Color backgroundColor = {0.19f, 0.30f, 0.47f, 1};
     int cullingMask = -1;         // bit n set: objects of layer n are drawn
 
+    // Every camera keeps itself in one list, so finding cameras costs no search of the
+    // world's objects.
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     // The first enabled camera tagged "MainCamera" whose object is active; null if none.
     static Camera* main();
     // Every enabled camera of the world whose object is active, by increasing depth.
     static std::vector<Camera*> allCameras(const World& world);
 
     Vec3 worldToScreenPoint(Vec3 world) const;
+    // The same with the camera's place looked up once by the caller (a frame's drawing).
+    Vec3 worldToScreenPoint(Vec3 world, Vec3 eye, const Quaternion& toCamera) const;
     Vec3 screenToWorldPoint(Vec3 screen) const;
     // From the near plane through the screen point.
     Ray screenPointToRay(Vec3 screen) const;
@@ -44,7 +53,6 @@ public:
     void SetEnabled(bool on) { setEnabled(on); }
 
 private:
-    Vec3 toCameraSpace(Vec3 world) const;
     Vec3 fromCameraSpace(Vec3 local) const;
     float halfHeightAt(float distance) const;
 };

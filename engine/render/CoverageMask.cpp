@@ -11,7 +11,7 @@ constexpr int kSubScanlines = 4;
 CoverageMask::CoverageMask(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)), cells_(std::size_t(width_) * height_, 0.f) {}
 
-void CoverageMask::addSpan(float* row, float x0, float x1, float weight) const {
+void CoverageMask::addSpan(float* row, float* steps, float x0, float x1, float weight) const {
     x0 = std::clamp(x0, 0.f, float(width_));
     x1 = std::clamp(x1, 0.f, float(width_));
     if (x1 <= x0) return;
@@ -21,7 +21,8 @@ void CoverageMask::addSpan(float* row, float x0, float x1, float weight) const {
         return;
     }
     row[first] += (float(first + 1) - x0) * weight;
-    for (int x = first + 1; x < last; ++x) row[x] += weight;
+    steps[first + 1] += weight;
+    steps[last] -= weight;
     row[last] += (x1 - float(last)) * weight;
 }
 
@@ -34,6 +35,7 @@ void CoverageMask::fill(const std::vector<Path>& paths) {
         }
     int firstRow = std::max(0, int(std::floor(top))), lastRow = std::min(height_ - 1, int(std::ceil(bottom)));
     std::vector<float> crossings;
+    std::vector<float> steps(std::size_t(width_) + 1, 0.f);
     const float weight = 1.f / kSubScanlines;
     for (int y = firstRow; y <= lastRow; ++y) {
         float* row = &cells_[std::size_t(y) * width_];
@@ -47,8 +49,16 @@ void CoverageMask::fill(const std::vector<Path>& paths) {
                     crossings.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
                 }
             std::sort(crossings.begin(), crossings.end());
-            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) addSpan(row, crossings[i], crossings[i + 1], weight);
+            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+                addSpan(row, steps.data(), crossings[i], crossings[i + 1], weight);
         }
+        float level = 0;
+        for (int x = 0; x < width_; ++x) {
+            level += steps[std::size_t(x)];
+            steps[std::size_t(x)] = 0;
+            row[x] += level;
+        }
+        steps[std::size_t(width_)] = 0;
     }
 }
 

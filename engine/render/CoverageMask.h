@@ -24,7 +24,9 @@ public:
     SurfacePtr toSurface() const;
 
 private:
-    void addSpan(float* row, float x0, float x1, float weight) const;
+    // The partly covered end pixels go straight into `row`; the whole ones between as
+    // a step up and down in `steps`, summed once the row's sub-scanlines are done.
+    void addSpan(float* row, float* steps, float x0, float x1, float weight) const;
 
     int width_, height_;
     std::vector<float> cells_;

@@ -60,11 +60,49 @@ void blendRow(const std::uint32_t* src, std::uint32_t* dst, int count) {
 }
 #endif
 
+std::uint32_t scaled(std::uint32_t value, std::uint32_t by) { return (value * by + 127) / 255; }
+
 void blendRowGeneral(const std::uint32_t* srcRow, int srcStart, int step, std::uint32_t* dst, int count,
-                     std::uint32_t alpha) {
+                     const BlendOptions& o);
+
+#if defined(__SSE2__)
+__m128i timesOver255(__m128i a, __m128i b) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Faded or tinted, not mirrored: four pixels at a time.
+void blendRowTinted(const std::uint32_t* src, std::uint32_t* dst, int count, const BlendOptions& o) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i tint = _mm_set_epi16(o.alpha, o.red, o.green, o.blue, o.alpha, o.red, o.green, o.blue);
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        __m128i lo = blendHalf(timesOver255(_mm_unpacklo_epi8(s, zero), tint), _mm_unpacklo_epi8(d, zero));
+        __m128i hi = blendHalf(timesOver255(_mm_unpackhi_epi8(s, zero), tint), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+    if (x < count) blendRowGeneral(src, x, 1, dst + x, count - x, o);
+}
+#else
+void blendRowTinted(const std::uint32_t* src, std::uint32_t* dst, int count, const BlendOptions& o) {
+    blendRowGeneral(src, 0, 1, dst, count, o);
+}
+#endif
+
+void blendRowGeneral(const std::uint32_t* srcRow, int srcStart, int step, std::uint32_t* dst, int count,
+                     const BlendOptions& o) {
+    const bool tinted = o.tinted();
     for (int i = 0; i < count; ++i) {
         std::uint32_t s = srcRow[srcStart + i * step];
-        if (alpha != 255) s = (s & 0xFFFFFFu) | (((s >> 24) * alpha + 127) / 255) << 24;
+        if (s < 0x01000000u) continue;  // fully transparent
+        if (o.alpha != 255) s = (s & 0xFFFFFFu) | scaled(s >> 24, o.alpha) << 24;
+        if (tinted)
+            s = (s & 0xFF000000u) | scaled((s >> 16) & 0xFF, o.red) << 16 | scaled((s >> 8) & 0xFF, o.green) << 8 |
+                scaled(s & 0xFF, o.blue);
         dst[i] = blendPixel(s, dst[i]);
     }
 }
@@ -77,15 +115,36 @@ void blendOver(const SDL_Surface* source, SDL_Surface* target, int x, int y, con
     int right = std::min({target->w, x + source->w, clip.x + clip.w});
     int bottom = std::min({target->h, y + source->h, clip.y + clip.h});
     if (right <= left || bottom <= top) return;
-    const bool plain = !options.flipX && options.alpha == 255;
+    const bool plain = !options.flipX && options.alpha == 255 && !options.tinted();
     for (int row = top; row < bottom; ++row) {
         int srcRow = options.flipY ? source->h - 1 - (row - y) : row - y;
         auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source->pixels) +
                                                            srcRow * source->pitch);
         auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch) + left;
         if (plain) blendRow(src + (left - x), dst, right - left);
-        else if (options.flipX) blendRowGeneral(src, source->w - 1 - (left - x), -1, dst, right - left, options.alpha);
-        else blendRowGeneral(src, left - x, 1, dst, right - left, options.alpha);
+        else if (options.flipX) blendRowGeneral(src, source->w - 1 - (left - x), -1, dst, right - left, options);
+        else blendRowTinted(src + (left - x), dst, right - left, options);
+    }
+}
+
+void blendFill(SDL_Surface* target, const SDL_Rect& area, std::uint32_t argb) {
+    SDL_Rect whole{0, 0, target->w, target->h}, r;
+    if (!SDL_IntersectRect(&area, &whole, &r) || (argb >> 24) == 0) return;
+    for (int row = r.y; row < r.y + r.h; ++row) {
+        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch) + r.x;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(argb)), zero);
+        const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+        for (; x + 4 <= r.w; x += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+            __m128i lo = blendHalf(colour, _mm_unpacklo_epi8(d, zero));
+            __m128i hi = blendHalf(colour, _mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+        }
+#endif
+        for (; x < r.w; ++x) dst[x] = blendPixel(argb, dst[x]);
     }
 }
 

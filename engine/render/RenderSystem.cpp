@@ -2,6 +2,8 @@
 
 #include "engine/render/ScreenProjection.h"
 
+#include "engine/core/RectTransform.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemRegistry.h"
@@ -68,8 +70,9 @@ std::vector<SpriteRenderer*> RenderSystem::spritesInDrawOrder(const World& world
     std::vector<SpriteRenderer*> sprites;
     walkHierarchy(world, [&](GameObject& o) {
         if (camera.drawsLayer(o.layer()))
-            for (SpriteRenderer* s : o.getComponents<SpriteRenderer>())
+            o.forEachComponent<SpriteRenderer>([&](SpriteRenderer* s) {
                 if (s->enabled()) sprites.push_back(s);
+            });
         return true;
     });
     std::stable_sort(sprites.begin(), sprites.end(),
@@ -78,6 +81,7 @@ std::vector<SpriteRenderer*> RenderSystem::spritesInDrawOrder(const World& world
 }
 
 void RenderSystem::drawWorld(Renderer& renderer, World& world) {
+    RectTransform::Freeze still;
     Camera* main = Camera::main();
     renderer.beginFrame(main ? main->backgroundColor : kNoCameraColor);
     std::vector<Canvas*> canvases = Canvas::rootCanvasesInDrawOrder(world);
@@ -95,6 +99,7 @@ void RenderSystem::drawWorld(Renderer& renderer, World& world) {
 void RenderSystem::draw(World& world) {
     updateCanvasLayouts(world);
     drawWorld(*renderer_, world);
+    if (renderer_->pixelsRedrawnLastFrame() > 0) app_.noteFrameChanged();
     renderer_->pumpEvents();
 }
 

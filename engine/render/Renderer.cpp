@@ -193,6 +193,8 @@ void Renderer::endFrame() {
     for (auto& a : areas) redraw(a);
     lastClear_ = clear_;
     frameValid_ = true;
+    if (pixelsRedrawn_ == 0 && !presentOwed()) return;
+    ++presents_;
     present();
 }
 
@@ -231,13 +233,13 @@ void Renderer::replayClipped(const DrawCommand& c, const SDL_Rect& area) {
 
 void Renderer::replay(const DrawCommand& c, const SDL_Rect& area) {
     switch (c.kind) {
-    case DrawCommand::Kind::Fill: replayFill(c); break;
+    case DrawCommand::Kind::Fill: replayFill(c, area); break;
     case DrawCommand::Kind::Triangles: replayTriangles(c); break;
     case DrawCommand::Kind::Texture: replayTexture(c, area); break;
     }
 }
 
-void Renderer::replayFill(const DrawCommand& c) {
+void Renderer::replayFill(const DrawCommand& c, const SDL_Rect& clip) {
     if (!upright(c.corners)) {
         const int quad[6] = {0, 1, 2, 0, 2, 3};
         DrawCommand t;
@@ -251,6 +253,16 @@ void Renderer::replayFill(const DrawCommand& c) {
     float left = std::min(ll.x, lr.x), right = std::max(ll.x, lr.x);
     float bottom = std::min(ll.y, ul.y), top = std::max(ll.y, ul.y);
     SDL_FRect r{left, float(kHeight) - top, right - left, top - bottom};
+    if (c.color.a8() != 255) {
+        // Translucent (a dimming layer over the screen): our own blend, as SDL would
+        // place it, far quicker than SDL's.
+        SDL_Rect pixels{int(r.x), int(r.y), std::max(int(r.w), 1), std::max(int(r.h), 1)}, inside;
+        if (!SDL_IntersectRect(&pixels, &clip, &inside)) return;
+        SDL_RenderFlush(sdl_);  // keeps the order with what SDL still has queued
+        blendFill(surface_, inside, std::uint32_t(c.color.a8()) << 24 | std::uint32_t(c.color.r8()) << 16 |
+                                        std::uint32_t(c.color.g8()) << 8 | c.color.b8());
+        return;
+    }
     SDL_SetRenderDrawColor(sdl_, c.color.r8(), c.color.g8(), c.color.b8(), c.color.a8());
     SDL_SetRenderDrawBlendMode(sdl_, c.color.a8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderFillRectF(sdl_, &r);
@@ -272,10 +284,12 @@ void Renderer::replayTexture(const DrawCommand& c, const SDL_Rect& clip) {
     SDL_SetTextureColorMod(sdlTexture, tint.r8(), tint.g8(), tint.b8());
     SDL_SetTextureAlphaMod(sdlTexture, tint.a8());
     if (copyAxisAligned(c)) return;
+    // Triangles take the tint through their corners' colour.
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
     const auto& [ll, ul, ur, lr] = c.corners;
-    Color white = Color::white();
-    SDL_Vertex v[4] = {vertex(ul, white, {0, 0}), vertex(ur, white, {1, 0}), vertex(lr, white, {1, 1}),
-                       vertex(ll, white, {0, 1})};
+    SDL_Vertex v[4] = {vertex(ul, tint, {0, 0}), vertex(ur, tint, {1, 0}), vertex(lr, tint, {1, 1}),
+                       vertex(ll, tint, {0, 1})};
     const int quad[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(sdl_, sdlTexture, v, 4, quad, 6);
 }
@@ -313,15 +327,16 @@ UprightPlacement placeUpright(const DrawCommand& c) {
 
 } // namespace
 
-// The common case: upright, unscaled, not coloured: our own blend of the pixels.
+// The common case: upright and unscaled (a shape's mask in its colour, faded or not):
+// our own blend of the pixels.
 bool Renderer::copyOwn(const DrawCommand& c, const SDL_Rect& clip) {
     if (!upright(c.corners)) return false;
     UprightPlacement p = placeUpright(c);
     if (p.empty) return true;
-    bool white = c.color.r8() == 255 && c.color.g8() == 255 && c.color.b8() == 255;
-    if (!p.unscaled || !white || !c.texture->pixels()) return false;
+    if (!p.unscaled || !c.texture->pixels()) return false;
     SDL_RenderFlush(sdl_);  // keeps the order with what SDL still has queued
-    BlendOptions options{(p.flip & SDL_FLIP_HORIZONTAL) != 0, (p.flip & SDL_FLIP_VERTICAL) != 0, c.color.a8()};
+    BlendOptions options{(p.flip & SDL_FLIP_HORIZONTAL) != 0, (p.flip & SDL_FLIP_VERTICAL) != 0, c.color.a8(),
+                         c.color.r8(), c.color.g8(), c.color.b8()};
     blendOver(c.texture->pixels(), surface_, int(p.dest.x), int(p.dest.y), clip, options);
     return true;
 }

@@ -26,7 +26,7 @@ namespace eng {
 // screenshot is exactly what the window shows.
 // A frame is recorded first and drawn at endFrame: only the places where something
 // differs from the last frame are drawn again (all of it when much changed), so a
-// still screen costs next to nothing.
+// still screen costs next to nothing; a frame that changed nothing is not presented.
 // All coordinates are reference-screen pixels, origin bottom left, y up.
 class Renderer : public ScreenCapture {
 public:
@@ -65,12 +65,17 @@ public:
     long long pixelsRedrawnLastFrame() const { return pixelsRedrawn_; }
     // The next frame is drawn whole.
     void invalidate() { frameValid_ = false; }
+    // Frames handed to the backend: those that changed, and those the backend asked
+    // for (a window uncovered or resized, a screen shake).
+    long long presentCount() const { return presents_; }
 
     bool savePng(const std::filesystem::path& file) override;
 
     // What the backend does with a finished frame, and with the platform's events.
     virtual void present() {}
     virtual void pumpEvents() {}
+    // The backend needs the next frame shown even if it did not change.
+    virtual bool presentOwed() const { return false; }
 
 protected:
     static SDL_Vertex vertex(Vec2 screen, Color color, Vec2 uv);
@@ -79,7 +84,7 @@ private:
     void record(DrawCommand command);
     void replay(const DrawCommand& command, const SDL_Rect& area);
     void replayClipped(const DrawCommand& command, const SDL_Rect& area);
-    void replayFill(const DrawCommand& command);
+    void replayFill(const DrawCommand& command, const SDL_Rect& clip);
     void replayTriangles(const DrawCommand& command);
     void replayTexture(const DrawCommand& command, const SDL_Rect& clip);
     bool copyOwn(const DrawCommand& command, const SDL_Rect& clip);
@@ -97,6 +102,7 @@ private:
     std::optional<SDL_Rect> clip_;
     bool frameValid_ = false;
     long long pixelsRedrawn_ = 0;
+    long long presents_ = 0;
     std::vector<SDL_Vertex> vertices_;
 };
 

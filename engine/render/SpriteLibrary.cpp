@@ -18,8 +18,9 @@ namespace eng {
 namespace {
 
 constexpr int kLargestEmoji = 512;
-constexpr std::size_t kMostShapes = 512;  // shapes animated in size would grow the cache without end
 constexpr float kLargestMask = 4096;
+
+std::size_t bytesOf(const Texture& t) { return std::size_t(t.width()) * std::size_t(t.height()) * 4; }
 
 // Decoded files and glyphs, shared by every renderer of the process.
 std::map<std::string, SurfacePtr>& imageSurfaces() {
@@ -54,32 +55,10 @@ SDL_Surface* glyphSurface(const std::string& glyph) {
     return cache.emplace(glyph, std::move(rendered)).first->second.get();
 }
 
-std::uint32_t packedColor(Color c) {
-    return std::uint32_t(c.a8()) << 24 | std::uint32_t(c.r8()) << 16 | std::uint32_t(c.g8()) << 8 | c.b8();
-}
-
-// The mask's coverage times the colour's alpha, in the colour.
-SurfacePtr colouredMask(SDL_Surface* mask, Color color) {
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, mask->w, mask->h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!out) return out;
-    const std::uint32_t rgb = packedColor(color) & 0xFFFFFFu;
-    const std::uint32_t alpha = color.a8();
-    for (int y = 0; y < mask->h; ++y) {
-        auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(mask->pixels) + y * mask->pitch);
-        auto* px = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch);
-        if (alpha == 255)
-            for (int x = 0; x < mask->w; ++x) px[x] = (in[x] & 0xFF000000u) | rgb;
-        else
-            for (int x = 0; x < mask->w; ++x) px[x] = ((in[x] >> 24) * alpha / 255) << 24 | rgb;
-    }
-    return out;
-}
-
 } // namespace
 
 void SpriteLibrary::clear() {
     shapes_.clear();
-    masks_.clear();
     emoji_.clear();
     images_.clear();
 }
@@ -106,15 +85,16 @@ int SpriteLibrary::emojiBucket(int pixelHeight) { return std::clamp(pixelHeight,
 const Texture* SpriteLibrary::emoji(const std::string& glyph, int pixelHeight) {
     if (!renderer_) return nullptr;
     int bucket = emojiBucket(pixelHeight);
-    auto key = std::make_pair(glyph, bucket);
-    if (auto it = emoji_.find(key); it != emoji_.end()) return it->second ? &it->second : nullptr;
+    GlyphSize key{glyph, bucket};
+    if (Texture* found = emoji_.find(key)) return *found ? found : nullptr;
     Texture texture;
     if (SDL_Surface* native = glyphSurface(glyph)) {
         int width = std::max(1, int(std::lround(float(native->w) * bucket / native->h)));
         SurfacePtr scaled = scaledSurface(native, width, bucket);
         texture = renderer_->createTexture(std::move(scaled));
     }
-    auto& stored = emoji_.emplace(key, std::move(texture)).first->second;
+    std::size_t bytes = bytesOf(texture);
+    Texture& stored = emoji_.put(key, std::move(texture), bytes);
     return stored ? &stored : nullptr;
 }
 
@@ -132,31 +112,20 @@ const Texture* SpriteLibrary::image(const std::string& name) {
 namespace eng {
 
 void SpriteLibrary::trim() {
-    if (emoji_.size() > kMostShapes) emoji_.clear();
-    if (shapes_.size() > kMostShapes) shapes_.clear();
-    if (masks_.size() > kMostShapes) masks_.clear();
+    emoji_.trim();
+    shapes_.trim();
 }
 
-const ShapeTextures* SpriteLibrary::shape(const Sprite& sprite, Vec2 localSize, Vec2 pixels, bool withFill, Color fill,
-                                         Color outline) {
+const ShapeTextures* SpriteLibrary::shape(const Sprite& sprite, Vec2 localSize, Vec2 pixels, bool withFill) {
     if (!renderer_ || pixels.x < 1 || pixels.y < 1 || pixels.x > kLargestMask || pixels.y > kLargestMask) return nullptr;
     int w = int(pixels.x), h = int(pixels.y);
-    std::string maskKey = sprite.toJson().dump() + '|' + std::to_string(localSize.x) + 'x' +
-                          std::to_string(localSize.y) + '|' + std::to_string(w) + 'x' + std::to_string(h) +
-                          (withFill ? "|f" : "|o");
-    std::string key = maskKey + '|' + std::to_string(packedColor(fill)) + '|' + std::to_string(packedColor(outline));
-    if (auto it = shapes_.find(key); it != shapes_.end()) return &it->second;
-    auto mask = masks_.find(maskKey);
-    if (mask == masks_.end()) {
-        ShapeMasks made;
-        if (withFill) made.fill = ShapeRasterizer::fillMask(sprite, localSize, w, h);
-        made.outline = ShapeRasterizer::outlineMask(sprite, localSize, w, h);
-        mask = masks_.emplace(maskKey, std::move(made)).first;
-    }
+    ShapeKey key(sprite, localSize, w, h, withFill);
+    if (const ShapeTextures* found = shapes_.find(key)) return found;
     ShapeTextures t;
-    if (mask->second.fill) t.fill = renderer_->createTexture(colouredMask(mask->second.fill.get(), fill));
-    if (mask->second.outline) t.outline = renderer_->createTexture(colouredMask(mask->second.outline.get(), outline));
-    return &shapes_.emplace(key, std::move(t)).first->second;
+    if (withFill) t.fill = renderer_->createTexture(ShapeRasterizer::fillMask(sprite, localSize, w, h));
+    t.outline = renderer_->createTexture(ShapeRasterizer::outlineMask(sprite, localSize, w, h));
+    std::size_t bytes = bytesOf(t.fill) + bytesOf(t.outline);
+    return &shapes_.put(key, std::move(t), bytes);
 }
 
 } // namespace eng

@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/render/ShapeKey.h"
 #include "engine/render/SurfacePtr.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,8 +17,8 @@ namespace eng {
 class Renderer;
 struct Sprite;
 
-// A vector shape at one drawn size in one pair of colours (baked in: plain copies
-// draw fastest).
+// The masks of a vector shape at one drawn size: white, coverage as alpha; drawn
+// tinted with the fill and outline colours.
 struct ShapeTextures {
     Texture fill, outline;
 };
@@ -27,20 +29,24 @@ class SpriteLibrary {
 public:
     void attach(Renderer& renderer) { renderer_ = &renderer; }
     void clear();
-    // Drops shapes beyond the cache's bound; only between frames (a frame's recorded
-    // drawing points at its textures).
+    // Drops the least recently used shapes and glyph sizes beyond the caches' byte
+    // bounds; only between frames (a frame's recorded drawing points at its textures).
     void trim();
+    static constexpr std::size_t kShapeBytes = 24u << 20;
+    static constexpr std::size_t kEmojiBytes = 24u << 20;
 
     // The glyph drawn `pixelHeight` tall (one texture per glyph and size, so it is
     // copied unscaled); null when no emoji font is available.
     const Texture* emoji(const std::string& glyph, int pixelHeight);
-    // A shape laid out in a rectangle of `localSize` units, drawn `pixels` large
-    // (see ShapeRasterizer), in these colours; `withFill` false leaves the fill out.
-    const ShapeTextures* shape(const Sprite& sprite, Vec2 localSize, Vec2 pixels, bool withFill, Color fill,
-                               Color outline);
+    // The masks of a shape laid out in a rectangle of `localSize` units, drawn `pixels`
+    // large (see ShapeRasterizer); `withFill` false leaves the fill out.
+    const ShapeTextures* shape(const Sprite& sprite, Vec2 localSize, Vec2 pixels, bool withFill);
     // Null (and one log line) for a file that cannot be read.
     const Texture* image(const std::string& name);
     std::size_t cachedTextures() const { return emoji_.size() + images_.size() + shapes_.size(); }
+    std::size_t cachedShapes() const { return shapes_.size(); }
+    std::size_t shapeBytes() const { return shapes_.bytes(); }
+    std::size_t emojiBytes() const { return emoji_.bytes(); }
 
     static std::filesystem::path spriteDir();
     static bool imageExists(const std::string& name);
@@ -51,14 +57,21 @@ public:
     static float emojiAspect(const std::string& glyph);
 
 private:
-    Renderer* renderer_ = nullptr;
-    std::map<std::pair<std::string, int>, Texture> emoji_;
-    std::map<std::string, Texture> images_;
-    struct ShapeMasks {
-        SurfacePtr fill, outline;
+    struct GlyphSize {
+        std::string glyph;
+        int pixelHeight = 0;
+        bool operator==(const GlyphSize&) const = default;
     };
-    std::map<std::string, ShapeMasks> masks_;
-    std::map<std::string, ShapeTextures> shapes_;
+    struct GlyphSizeHash {
+        std::size_t operator()(const GlyphSize& g) const {
+            return std::hash<std::string>{}(g.glyph) ^ (std::size_t(g.pixelHeight) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+
+    Renderer* renderer_ = nullptr;
+    TextureCache<GlyphSize, Texture, GlyphSizeHash> emoji_{kEmojiBytes};
+    std::map<std::string, Texture> images_;
+    TextureCache<ShapeKey, ShapeTextures, ShapeKey::Hash> shapes_{kShapeBytes};
 };
 
 } // namespace eng

@@ -51,13 +51,14 @@ void SpritePainter::drawShape(Renderer& renderer, const Sprite& sprite, Rect rec
     Vec2 pixels = ShapeRasterizer::maskSize(sprite, rect.size(), ppu);
     Color ink = sprite.outline.value_or(Color::clear());
     ink.a *= options.tint.a;
-    const ShapeTextures* textures = renderer.sprites().shape(sprite, rect.size(), pixels, !plainRect, fillColor, ink);
+    const ShapeTextures* textures = renderer.sprites().shape(sprite, rect.size(), pixels, !plainRect);
     if (!textures) return;
     float pad = ShapeRasterizer::padding(sprite);
     Rect grown{rect.x - pad, rect.y - pad, rect.width + 2 * pad, rect.height + 2 * pad};
-    SpriteDrawOptions plain{Color::white(), options.flipX, options.flipY, false};
-    if (textures->fill) drawTexture(renderer, textures->fill, grown, map, plain);
-    if (textures->outline) drawTexture(renderer, textures->outline, grown, map, plain);
+    SpriteDrawOptions inFill{fillColor, options.flipX, options.flipY, false};
+    SpriteDrawOptions inInk{ink, options.flipX, options.flipY, false};
+    if (textures->fill) drawTexture(renderer, textures->fill, grown, map, inFill);
+    if (textures->outline) drawTexture(renderer, textures->outline, grown, map, inInk);
 }
 
 void SpritePainter::drawEmoji(Renderer& renderer, const Sprite& sprite, Rect rect, const LocalToScreen& map,

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenShake.h"
 
+#include <cstdint>
 #include <string>
 
 struct SDL_Window;
@@ -25,17 +26,23 @@ public:
     bool windowOpen() const { return window_ && presenter_ && frameTexture_; }
     void present() override;
     void pumpEvents() override;
+    bool presentOwed() const override;
     // The reference screen's place inside a window of this size (pixels, top left origin).
     static Rect letterbox(Vec2 window);
+    // A GPU the accelerated renderers could use (Linux: a DRM or NVIDIA device node).
+    static bool graphicsDevicePresent();
 
 private:
     void updateLayout();
+    void windowEvent(const SDL_Event& event);
 
     Application& app_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* presenter_ = nullptr;
     SDL_Texture* frameTexture_ = nullptr;
     ScreenShake shake_;
+    bool presentOwed_ = true;
+    std::uint32_t wakeEvent_ = 0;
 };
 
 } // namespace eng

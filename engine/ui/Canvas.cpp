@@ -73,8 +73,9 @@ std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
     walkHierarchy(gameObject(), [&](GameObject& o) {
         if (&o != &gameObject())
             if (Canvas* nested = o.getComponent<Canvas>(); nested && !nested->enabled()) return false;
-        for (Graphic* g : o.getComponents<Graphic>())
+        o.forEachComponent<Graphic>([&](Graphic* g) {
             if (g->enabled()) found.push_back(g);
+        });
         return true;
     });
     return found;

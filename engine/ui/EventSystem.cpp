@@ -67,6 +67,7 @@ void EventSystem::scroll(Vec2 notches) {
 
 void EventSystem::sceneLoaded(World&) {
     pointers_.clear();
+    hoverTestedAt_.reset();
     colliderEvents_->clear();
 }
 
@@ -93,8 +94,12 @@ void EventSystem::processTouch(const Touch& touch) {
 
 void EventSystem::processHover(Vec2 position) {
     PointerState& p = pointers_[InputDevice::kPrimaryFinger];
+    GameObject* entered = p.data.pointerEnter.get();
+    bool enteredGone = entered && !entered->activeInHierarchy();
+    if (!p.down && !enteredGone && hoverTestedAt_ == position) return;
     if (p.down) release(p, nullptr, true);  // lost without an end, as on a lost focus
     p.data.position = position;
+    hoverTestedAt_ = position;
     updateEnter(p, topHit(position));
 }
 

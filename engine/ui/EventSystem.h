@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -77,6 +78,8 @@ private:
     std::unique_ptr<ColliderPointerEvents> colliderEvents_;
     World* world_ = nullptr;
     std::map<int, PointerState> pointers_;
+    // Where the resting pointer was last hit-tested: a still pointer is not tested again.
+    std::optional<Vec2> hoverTestedAt_;
     Ref<GameObject> selected_;
     float dragThreshold_ = kDefaultDragThreshold;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/RectTransform.h"
+
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/render/ScreenProjection.h"
@@ -50,6 +52,7 @@ bool Graphic::containsScreenPoint(Vec2 p) const {
 }
 
 std::vector<Graphic*> Graphic::raycastAll(const World& world, Vec2 screenPoint) {
+    RectTransform::Freeze still;
     std::vector<Graphic*> hits;
     auto canvases = Canvas::rootCanvasesInDrawOrder(world);
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {

@@ -93,8 +93,10 @@ void InputField::showText() {
     if (Graphic* p = placeholder.get()) p->setEnabled(text_.empty());
     Text* label = textComponent.get();
     if (!label) return;
-    // A caret blinking twice a second while the field takes typing.
-    bool caret = isFocused() && std::fmod(Time::unscaledTime(), 1.0) < 0.5;
+    // A caret blinking once a second while the field takes typing; it stays lit while
+    // decorations rest.
+    bool blinkedOff = !world().decorationsResting() && std::fmod(Time::unscaledTime(), 1.0) >= 0.5;
+    bool caret = isFocused() && !blinkedOff;
     label->text = caret ? text_ + "|" : text_;
 }
 

@@ -10,8 +10,12 @@
 namespace eng {
 
 Rect RectMask2D::screenRect() const {
-    auto* rect = dynamic_cast<const RectTransform*>(&transform());
-    return rect ? RectScreenMapping::screenRect(*rect) : Rect{};
+    std::uint64_t freeze = RectTransform::Freeze::current();
+    if (freeze != 0 && frozenIn_ == freeze) return frozenScreenRect_;
+    const RectTransform* rect = transform().asRect();
+    frozenScreenRect_ = rect ? RectScreenMapping::screenRect(*rect) : Rect{};
+    frozenIn_ = freeze;
+    return frozenScreenRect_;
 }
 
 std::optional<Rect> RectMask2D::clipFor(const GameObject& object) {

@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Rect.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace eng {
@@ -20,6 +21,11 @@ public:
     static std::optional<Rect> clipFor(const GameObject& object);
     // Whether every mask above the object lets this screen point through.
     static bool passes(const GameObject& object, Vec2 screenPoint);
+
+private:
+    // Worked out once while rects are frozen (a frame's drawing or hit-testing).
+    mutable Rect frozenScreenRect_;
+    mutable std::uint64_t frozenIn_ = 0;
 };
 
 } // namespace eng

@@ -43,7 +43,7 @@ def pulsing_logo(x, y, size):
     return ui("Logo", x, y, size, size, [
         image(WHITE, emoji("🧠"), False, True),
         {"type": "TweenAnimation", "kind": "scale", "to": 1.08, "duration": 0.9, "loops": -1, "loopType": "yoyo",
-         "ease": "inOutSine"},
+         "ease": "inOutSine", "decorative": True},
     ])
 
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioDeviceProbe.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/AudioOutput.h"
@@ -204,7 +205,12 @@ TEST(AudioSystemTest, HeadlessAndDummyDriverRunsAreSilent) {
     std::string keep = saved ? saved : "";
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_FALSE(AudioSystem::wantsDevice(true));
+    // A window run opens a device where there is one to find...
+    EXPECT_EQ(AudioSystem::wantsDevice(false), AudioDeviceProbe::anyToFind());
+    // ...and always tries the driver it is told to use.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
     EXPECT_TRUE(AudioSystem::wantsDevice(false));
+    EXPECT_FALSE(AudioSystem::wantsDevice(true));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_FALSE(AudioSystem::wantsDevice(false));
     if (saved) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);

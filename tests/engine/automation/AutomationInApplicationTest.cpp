@@ -2,6 +2,7 @@
 // through the simulated device, the input system and the UI event system; `screenshot`
 // gets the renderer's frame; analytics events and the system language are the services'.
 #include "AutomationProbe.h"
+#include "engine/core/HeadlessLaunch.h"
 
 #include "engine/automation/EventHistory.h"
 #include "engine/automation/ScriptContext.h"
@@ -34,11 +35,8 @@ namespace fs = std::filesystem;
 class AutomationInApplication : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "automation-ui-XXXXXX").string();
-        profile_ = mkdtemp(pattern.data());
-        eng::LaunchOptions options;
-        options.headless = true;
-        options.profile = profile_;
+        eng::LaunchOptions options = eng::test::headlessInFreshProfile("automation-ui");
+        profile_ = options.profile;
         ASSERT_TRUE(app_.setUp(options));
         eng::World& world = app_.world();
         eng::GameObject* game = world.createObject("Game");
