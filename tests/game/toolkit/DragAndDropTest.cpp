@@ -1,3 +1,4 @@
+#include "CallCounter.h"
 #include "DragStage.h"
 
 #include "engine/core/Log.h"
@@ -8,13 +9,6 @@
 #include <vector>
 
 namespace game::testing {
-
-// Counts the calls an event list makes to it.
-class CallCounter : public eng::Behaviour {
-public:
-    int calls = 0;
-    void Count() { ++calls; }
-};
 
 ENGINE_REGISTER(CallCounter, eng::Behaviour) { type.opNoArg("Count", &CallCounter::Count); }
 
