@@ -22,6 +22,7 @@ import level_30  # noqa: E402
 import level_32  # noqa: E402
 import level_48  # noqa: E402
 import level_51  # noqa: E402
+import level_52  # noqa: E402
 import level_55  # noqa: E402
 import level_56  # noqa: E402
 import level_72  # noqa: E402
@@ -56,6 +57,7 @@ BUILT = [
     level_32,
     level_48,
     level_51,
+    level_52,
     level_55,
     level_56,
     level_72,

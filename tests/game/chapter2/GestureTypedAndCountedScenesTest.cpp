@@ -35,6 +35,7 @@ const Level kLevels[] = {
     {32, "Logic132", {}},
     {48, "Logic148", {}},
     {51, "Logic151", {"Button"}},
+    {52, "Logic152", {}},
     {55, "Logic172", {"Check155", "Space", "Clear", "Y", "N"}},
     {55, "Logic155", {"Check"}},
     {56, "Logic156", {"Four", "Zero", "Delete", "Check"}},
