@@ -25,6 +25,7 @@ import level_51  # noqa: E402
 import level_52  # noqa: E402
 import level_55  # noqa: E402
 import level_56  # noqa: E402
+import level_68  # noqa: E402
 import level_72  # noqa: E402
 import level_74  # noqa: E402
 import level_76  # noqa: E402
@@ -60,6 +61,7 @@ BUILT = [
     level_52,
     level_55,
     level_56,
+    level_68,
     level_72,
     level_74,
     level_76,

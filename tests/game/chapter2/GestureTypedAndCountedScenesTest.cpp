@@ -39,6 +39,7 @@ const Level kLevels[] = {
     {55, "Logic172", {"Check155", "Space", "Clear", "Y", "N"}},
     {55, "Logic155", {"Check"}},
     {56, "Logic156", {"Four", "Zero", "Delete", "Check"}},
+    {68, "Logic168", {}},
     {72, "Logic172", {"Check", "E", "Clear"}},
     {74, "Logic174", {"Press"}},
     {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
