@@ -26,6 +26,7 @@ import level_52  # noqa: E402
 import level_55  # noqa: E402
 import level_56  # noqa: E402
 import level_68  # noqa: E402
+import level_71  # noqa: E402
 import level_72  # noqa: E402
 import level_74  # noqa: E402
 import level_76  # noqa: E402
@@ -62,6 +63,7 @@ BUILT = [
     level_55,
     level_56,
     level_68,
+    level_71,
     level_72,
     level_74,
     level_76,

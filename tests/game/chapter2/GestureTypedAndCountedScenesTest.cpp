@@ -40,6 +40,7 @@ const Level kLevels[] = {
     {55, "Logic155", {"Check"}},
     {56, "Logic156", {"Four", "Zero", "Delete", "Check"}},
     {68, "Logic168", {}},
+    {71, "Logic171", {}},
     {72, "Logic172", {"Check", "E", "Clear"}},
     {74, "Logic174", {"Press"}},
     {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
