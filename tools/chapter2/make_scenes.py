@@ -25,6 +25,7 @@ import level_51  # noqa: E402
 import level_52  # noqa: E402
 import level_55  # noqa: E402
 import level_56  # noqa: E402
+import level_57  # noqa: E402
 import level_68  # noqa: E402
 import level_71  # noqa: E402
 import level_72  # noqa: E402
@@ -62,6 +63,7 @@ BUILT = [
     level_52,
     level_55,
     level_56,
+    level_57,
     level_68,
     level_71,
     level_72,

@@ -28,6 +28,8 @@ struct Level {
     const char* script;
     // Operations of the script that some button of the scene calls.
     std::vector<const char*> bound;
+    // The object that carries the script, where it is not the level's holder.
+    const char* carrier = "Level";
 };
 
 const Level kLevels[] = {
@@ -39,6 +41,7 @@ const Level kLevels[] = {
     {55, "Logic172", {"Check155", "Space", "Clear", "Y", "N"}},
     {55, "Logic155", {"Check"}},
     {56, "Logic156", {"Four", "Zero", "Delete", "Check"}},
+    {57, "Logic157", {}, "Torch"},
     {68, "Logic168", {}},
     {71, "Logic171", {}},
     {72, "Logic172", {"Check", "E", "Clear"}},
@@ -72,7 +75,7 @@ TEST(GestureTypedAndCountedScenes, EachLevelHoldsItsScriptAndItsButtonsReachIt) 
     for (const Level& level : kLevels) {
         SCOPED_TRACE("level " + std::to_string(level.label));
         auto stage = enter(level.label);
-        eng::GameObject* holder = stage->world.find("Level");
+        eng::GameObject* holder = stage->world.find(level.carrier);
         if (!holder) holder = stage->world.find("Canvas/Puzzle");
         ASSERT_NE(holder, nullptr);
         EXPECT_NE(holder->componentByTypeName(level.script), nullptr);
