@@ -19,7 +19,7 @@ def nursery():
         glyph_sprite("Moon", -3.4, 2.9, 1.2, "🌙", order=-8),
         glyph_sprite("Star", -1.8, 3.3, 0.6, "⭐", order=-8),
         sprite("Crib", -2.2, -4.6, 4.4, 2.2, rounded(30, "#8d6e63", 8), color="#fff8e1", order=1),
-        glyph_sprite("Baby", -2.2, -4.1, 2.0, "👶", order=2),
+        glyph_sprite("Baby", -2.2, -4.2, 1.7, "😴", order=2),
         glyph_sprite("Sleep", -0.9, -2.8, 1.0, "💤", order=2),
         glyph_sprite("Teddy", -3.6, -4.0, 1.0, "🧸", order=3),
         sprite("Nightstand", CLOCK_X, -4.6, 3.0, 2.4, rounded(20), color="#a1887f", order=1),
