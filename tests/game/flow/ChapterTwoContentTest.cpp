@@ -36,6 +36,14 @@ std::vector<int> answerValues(const eng::World& world) {
     return values;
 }
 
+// A level script that lives on the thing it moves (a torch, a gift) rather than on the
+// scene's "Level" object.
+bool carriesALevelScript(const eng::World& world) {
+    for (auto* behaviour : world.findObjectsOfType<eng::Behaviour>(true))
+        if (behaviour->typeInfo() && behaviour->typeInfo()->name().rfind("Logic", 0) == 0) return true;
+    return false;
+}
+
 TEST(ChapterTwoScenes, EachHoldsTheFrameKeeperTheHealthHolderAndAPuzzleWithOneRightAnswer) {
     auto stage = FrameStage::content();
     for (int label = 1; label <= BackgroundBehaviour::kLevelCount; ++label) {
@@ -54,7 +62,7 @@ TEST(ChapterTwoScenes, EachHoldsTheFrameKeeperTheHealthHolderAndAPuzzleWithOneRi
             eng::GameObject* script = stage->world.find("Level");
             EXPECT_TRUE(stage->world.findObjectOfType<KeypadLogic>(true) ||
                         stage->world.findObjectOfType<MatchStickBehaviour>(true) ||
-                        (script && !script->components().empty()))
+                        (script && !script->components().empty()) || carriesALevelScript(stage->world))
                 << label;
             continue;
         }
