@@ -30,6 +30,7 @@ import level_63  # noqa: E402
 import level_67  # noqa: E402
 import level_68  # noqa: E402
 import level_71  # noqa: E402
+import level_73  # noqa: E402
 import level_72  # noqa: E402
 import level_74  # noqa: E402
 import level_76  # noqa: E402
@@ -70,6 +71,7 @@ BUILT = [
     level_67,
     level_68,
     level_71,
+    level_73,
     level_72,
     level_74,
     level_76,

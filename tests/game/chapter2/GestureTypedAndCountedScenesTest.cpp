@@ -47,6 +47,7 @@ const Level kLevels[] = {
     {68, "Logic168", {}},
     {71, "Logic171", {}},
     {72, "Logic172", {"Check", "E", "Clear"}},
+    {73, "Logic173", {}, "Gift"},
     {74, "Logic174", {"Press"}},
     {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
     {85, "Logic185", {"OnRightAnswer", "OnWrongAnswer"}},
