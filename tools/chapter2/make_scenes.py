@@ -26,6 +26,7 @@ import level_52  # noqa: E402
 import level_55  # noqa: E402
 import level_56  # noqa: E402
 import level_57  # noqa: E402
+import level_62  # noqa: E402
 import level_63  # noqa: E402
 import level_67  # noqa: E402
 import level_68  # noqa: E402
@@ -67,6 +68,7 @@ BUILT = [
     level_55,
     level_56,
     level_57,
+    level_62,
     level_63,
     level_67,
     level_68,
