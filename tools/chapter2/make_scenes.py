@@ -35,6 +35,7 @@ import level_73  # noqa: E402
 import level_72  # noqa: E402
 import level_74  # noqa: E402
 import level_76  # noqa: E402
+import level_80  # noqa: E402
 import level_85  # noqa: E402
 import level_88  # noqa: E402
 import level_89  # noqa: E402
@@ -77,6 +78,7 @@ BUILT = [
     level_72,
     level_74,
     level_76,
+    level_80,
     level_85,
     level_88,
     level_89,

@@ -51,6 +51,7 @@ const Level kLevels[] = {
     {73, "Logic173", {}, "Gift"},
     {74, "Logic174", {"Press"}},
     {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
+    {80, "Logic180", {}, "Knife"},
     {85, "Logic185", {"OnRightAnswer", "OnWrongAnswer"}},
     {88, "Logic188", {"OnRightAnswer", "OnWrongAnswer"}},
     {89, "Logic189", {"OnRight", "OnWrong", "OnNext"}},
