@@ -31,7 +31,10 @@ def balloon(i, x, y):
                                   "conditions": [{"parameter": "Istrue", "value": True}]}]}],
             "children": [
                 {"name": "Picture", "position": [0, 0, 0], "children": [
-                    sprite("Skin", 0, 0, 1.8, 1.8, emoji("🎈"), color=COLOURS[i], order=2)]},
+                    sprite("Skin", 0, 0.1, 1.3, 1.6, {"shape": "ellipse"}, color=COLOURS[i], order=3),
+                    sprite("Shine", -0.3, 0.45, 0.3, 0.45, {"shape": "ellipse"}, color="#ffffff90", order=4),
+                    sprite("Knot", 0, -0.75, 0.25, 0.2, {"shape": "circle"}, color=COLOURS[i], order=3),
+                    sprite("String", 0.05, -1.4, 0.05, 1.2, box(), color="#607d8b", order=2)]},
                 glyph_sprite("Burst", 0, 0, 1.6, "💥", order=9, active=False),
             ]}
 
