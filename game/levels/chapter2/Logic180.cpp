@@ -1,11 +1,11 @@
 #include "game/levels/chapter2/Logic180.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Collision2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "game/flow/FrameSignals.h"
+#include "game/levels/chapter2/BalloonCut.h"
 #include "game/levels/chapter2/PointerPick.h"
 
 namespace game {
@@ -18,14 +18,8 @@ void Logic180::OnMouseDrag() {
     if (Knife) PointerPick::drag(*Knife);
 }
 
-// "Istrue" marks a balloon already cut, so it is not counted twice while it bursts.
 void Logic180::OnCollisionEnter2D(const eng::Collision2D& collision) {
-    eng::GameObject* other = collision.gameObject.get();
-    if (!other || other->tag() != "Ballon") return;
-    auto* animator = other->getComponent<eng::Animator>();
-    if (!animator || animator->GetBool("Istrue")) return;
-    animator->SetBool("Istrue", true);
-    StartRoutine(popSoon(collision.gameObject));
+    if (eng::GameObject* balloon = BalloonCut::cut(collision)) StartRoutine(popSoon(balloon));
 }
 
 eng::Routine Logic180::popSoon(eng::Ref<eng::GameObject> balloon) {

@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/levels/chapter2/Logic180.h"
+#include "game/levels/chapter2/Logic181.h"
 
 #include <vector>
 
@@ -109,6 +110,122 @@ TEST(Knife, TheLevelIsWonInTheFrameAfterTheLastBalloonGoes) {
     ASSERT_EQ(p.parent->transform().childCount(), 0);
     stage.frames(1);
     EXPECT_TRUE(stage.congratulated());
+}
+
+// Level 181: three basketballs beside a balloon; the knife waits at the bottom.
+const eng::Vec2 kBalls[] = {{-3, 2}, {0, 2}, {3, 2}};
+constexpr eng::Vec2 kBalloon{0, -1};
+
+struct Court {
+    Logic181* script = nullptr;
+    eng::GameObject* parent = nullptr;
+    eng::GameObject* balls[3] = {};
+};
+
+Court court(ChapterTwoStage& stage, float ballScale) {
+    Court c;
+    eng::GameObject* knife = stage.world.createObject("Knife");
+    knife->transform().setPosition({kKnifeHome.x, kKnifeHome.y, 0});
+    knife->addComponent<eng::Rigidbody2D>()->setGravityScale(0);
+    knife->addComponent<eng::BoxCollider2D>()->setSize({0.5f, 1.2f});
+    c.script = knife->addComponent<Logic181>();
+    c.parent = stage.world.createObject("Balls");
+    for (int i = 0; i < 3; ++i) {
+        c.balls[i] = balloon(stage, "Basketball", kBalls[i], &c.parent->transform());
+        c.balls[i]->transform().setLocalScale(eng::Vec3::one() * ballScale);
+    }
+    balloon(stage, "Ballon", kBalloon, &c.parent->transform());
+    c.script->Knife = knife;
+    c.script->Parent = c.parent;
+    c.script->ball1 = c.balls[0];
+    c.script->ball2 = c.balls[1];
+    c.script->ball3 = c.balls[2];
+    stage.frames(1);
+    return c;
+}
+
+TEST(KnifeAndBalls, ABallBecomesPoppableBelowOnePointThreeInAnyAxis) {
+    struct Case {
+        eng::Vec3 scale;
+        bool poppable;
+    } const cases[] = {
+        {{1.29f, 1.5f, 1.5f}, true}, {{1.5f, 1.29f, 1.5f}, true}, {{1.5f, 1.5f, 1.29f}, true},
+        {{1.3f, 1.3f, 1.3f}, false}, {{1.6f, 1.6f, 1.6f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<float>{c.scale.x, c.scale.y, c.scale.z}));
+        ChapterTwoStage stage;
+        Court court181 = court(stage, 1.6f);
+        court181.balls[1]->transform().setLocalScale(c.scale);
+        stage.frames(1);
+        EXPECT_EQ(court181.balls[1]->tag() == "Ballon", c.poppable);
+        EXPECT_EQ(court181.balls[0]->tag(), "Basketball");
+    }
+}
+
+eng::Vec2 knifeAt(const Court& c) {
+    eng::Vec3 p = c.script->Knife->transform().position();
+    return {p.x, p.y};
+}
+
+TEST(KnifeAndBalls, TheKnifePopsOnlyWhatIsPoppableAndTwoBallsGoneSoftenTheThird) {
+    ChapterTwoStage stage;
+    Court c = court(stage, 1.6f);
+    cut(stage, {kKnifeHome, kBalloon, {0, 2}});
+    stage.seconds(0.3f);
+    EXPECT_EQ(c.script->counter, 1) << "the balloon pops, the hard ball does not";
+    EXPECT_NE(c.balls[1], nullptr);
+    EXPECT_EQ(c.parent->transform().childCount(), 3);
+    c.balls[0]->transform().setLocalScale({1.2f, 1.2f, 1.2f});
+    stage.frames(1);
+    cut(stage, {knifeAt(c), {-3, 2}});
+    stage.seconds(0.3f);
+    EXPECT_EQ(c.script->counter, 2);
+    EXPECT_EQ(c.balls[2]->tag(), "Basketball") << "one ball gone: the other two still need pinching";
+    c.balls[1]->transform().setLocalScale({1.2f, 1.2f, 1.2f});
+    stage.frames(1);
+    cut(stage, {knifeAt(c), {0, 2}});
+    stage.seconds(0.3f);
+    EXPECT_EQ(c.balls[2]->tag(), "Ballon") << "two balls gone: the third at any size";
+    EXPECT_FALSE(stage.congratulated());
+    cut(stage, {knifeAt(c), {3, 2}});
+    stage.seconds(0.3f);
+    EXPECT_TRUE(stage.congratulated());
+    EXPECT_EQ(c.script->counter, 4);
+}
+
+TEST(KnifeAndBalls, TwoFingersOnABallShrinkOrGrowItAHundredthAFrame) {
+    struct Case {
+        const char* what;
+        float from, to;
+        float scale;
+        bool poppable;
+    } const cases[] = {
+        {"pinched ten frames", 300, 100, 1.5f, false},
+        {"spread ten frames", 100, 300, 1.7f, false},
+        {"pinched forty frames: it stops once poppable", 400, 100, 1.29f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChapterTwoStage stage;
+        Court court181 = court(stage, 1.6f);
+        // The first finger rests on the middle ball, the second to its right.
+        eng::Vec2 ball = ChapterTwoStage::screenOf(kBalls[1]);
+        auto& device = ChapterTwoStage::device();
+        int steps = c.poppable ? 40 : 10;
+        device.fingerDown(0, ball);
+        device.fingerDown(1, {ball.x + c.from, ball.y});
+        stage.frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            device.fingerMove(1, {ball.x + c.from + (c.to - c.from) * i / steps, ball.y});
+            stage.frames(1);
+        }
+        device.fingerUp(1);
+        device.fingerUp(0);
+        stage.frames(1);
+        EXPECT_NEAR(court181.balls[1]->transform().localScale().x, c.scale, 0.001f);
+        EXPECT_EQ(court181.balls[1]->tag() == "Ballon", c.poppable);
+    }
 }
 
 } // namespace
