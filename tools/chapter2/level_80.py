@@ -12,28 +12,38 @@ SPOTS = [(-3.2, 1.2), (-1.2, 2.4), (1.0, 0.6), (3.3, 1.8), (-2.4, -1.4), (2.6, -
 CLOUD = (2.6, -1.8)
 
 
-def balloon(i, x, y):
-    bob = {"path": "Picture", "property": "localPosition",
-           "keys": [{"time": 0, "value": [0, 0]}, {"time": 0.9 + 0.1 * i, "value": [0, 0.18]},
-                    {"time": 1.8 + 0.2 * i, "value": [0, 0]}]}
+def bob(i):
+    return {"path": "Picture", "property": "localPosition",
+            "keys": [{"time": 0, "value": [0, 0]}, {"time": 0.9 + 0.1 * i, "value": [0, 0.18]},
+                     {"time": 1.8 + 0.2 * i, "value": [0, 0]}]}
+
+
+def popping(radius, float_track, length=0.5):
+    """The collider and the animator of something the knife bursts: it floats until its
+    "Istrue" is set, then its picture gives way to a burst that swells and fades."""
     burst = [{"path": "Picture", "property": "active", "keys": [{"time": 0, "value": False}]},
              {"path": "Burst", "property": "active", "keys": [{"time": 0, "value": True}]},
-             {"path": "Burst", "property": "localScale", "keys": [{"time": 0, "value": 0.4}, {"time": 0.4, "value": 1.3}]},
-             {"path": "Burst", "property": "alpha", "keys": [{"time": 0.15, "value": 1}, {"time": 0.45, "value": 0}]}]
+             {"path": "Burst", "property": "localScale",
+              "keys": [{"time": 0, "value": 0.4}, {"time": length * 0.8, "value": 1.3}]},
+             {"path": "Burst", "property": "alpha",
+              "keys": [{"time": length * 0.3, "value": 1}, {"time": length * 0.9, "value": 0}]}]
+    return [{"type": "CircleCollider2D", "radius": radius},
+            {"type": "Animator", "defaultState": "Float",
+             "parameters": [{"name": "Istrue", "value": False}],
+             "states": [{"name": "Float", "loop": True, "tracks": [float_track]},
+                        {"name": "Pop", "length": length, "tracks": burst}],
+             "transitions": [{"from": "Float", "to": "Pop",
+                              "conditions": [{"parameter": "Istrue", "value": True}]}]}]
+
+
+def balloon(i, x, y, colour=None, pop_time=0.5):
     return {"name": "Balloon%d" % (i + 1), "tag": "Ballon", "position": [x, y, 0],
-            "components": [
-                {"type": "CircleCollider2D", "radius": 0.75},
-                {"type": "Animator", "defaultState": "Float",
-                 "parameters": [{"name": "Istrue", "value": False}],
-                 "states": [{"name": "Float", "loop": True, "tracks": [bob]},
-                            {"name": "Pop", "length": 0.5, "tracks": burst}],
-                 "transitions": [{"from": "Float", "to": "Pop",
-                                  "conditions": [{"parameter": "Istrue", "value": True}]}]}],
+            "components": popping(0.75, bob(i), pop_time),
             "children": [
                 {"name": "Picture", "position": [0, 0, 0], "children": [
-                    sprite("Skin", 0, 0.1, 1.3, 1.6, {"shape": "ellipse"}, color=COLOURS[i], order=3),
+                    sprite("Skin", 0, 0.1, 1.3, 1.6, {"shape": "ellipse"}, color=colour or COLOURS[i], order=3),
                     sprite("Shine", -0.3, 0.45, 0.3, 0.45, {"shape": "ellipse"}, color="#ffffff90", order=4),
-                    sprite("Knot", 0, -0.75, 0.25, 0.2, {"shape": "circle"}, color=COLOURS[i], order=3),
+                    sprite("Knot", 0, -0.75, 0.25, 0.2, {"shape": "circle"}, color=colour or COLOURS[i], order=3),
                     sprite("String", 0.05, -1.4, 0.05, 1.2, box(), color="#607d8b", order=2)]},
                 glyph_sprite("Burst", 0, 0, 1.6, "💥", order=9, active=False),
             ]}

@@ -36,6 +36,7 @@ import level_72  # noqa: E402
 import level_74  # noqa: E402
 import level_76  # noqa: E402
 import level_80  # noqa: E402
+import level_81  # noqa: E402
 import level_85  # noqa: E402
 import level_88  # noqa: E402
 import level_89  # noqa: E402
@@ -79,6 +80,7 @@ BUILT = [
     level_74,
     level_76,
     level_80,
+    level_81,
     level_85,
     level_88,
     level_89,
