@@ -48,22 +48,6 @@ Party party(ChapterTwoStage& stage) {
     return p;
 }
 
-// The finger goes down at `from`, moves to `to` in `steps` frames, waits `hold` frames
-// there and is lifted (unless `lift` is false).
-void carry(ChapterTwoStage& stage, eng::Vec2 from, eng::Vec2 to, int steps, int hold = 0, bool lift = true) {
-    auto& device = ChapterTwoStage::device();
-    device.press(ChapterTwoStage::screenOf(from));
-    stage.frames(1);
-    for (int i = 1; i <= steps; ++i) {
-        device.moveTo(ChapterTwoStage::screenOf(from + (to - from) * (static_cast<float>(i) / steps)));
-        stage.frames(1);
-    }
-    stage.frames(hold);
-    if (!lift) return;
-    device.release();
-    stage.frames(1);
-}
-
 TEST(Gift, OnlyLetGoWhileTouchingTheBoyMakesHimHappy) {
     struct Case {
         const char* what;
@@ -82,7 +66,7 @@ TEST(Gift, OnlyLetGoWhileTouchingTheBoyMakesHimHappy) {
         SCOPED_TRACE(c.what);
         ChapterTwoStage stage;
         Party p = party(stage);
-        carry(stage, c.from, c.to, 15, c.hold, c.lift);
+        stage.carry(c.from, c.to, 15, c.hold, c.lift);
         EXPECT_EQ(p.happy->activeSelf(), c.wins);
         EXPECT_EQ(p.sad->activeSelf(), !c.wins);
         stage.seconds(Logic173::kWinDelay - 0.1f);
@@ -102,7 +86,7 @@ TEST(Gift, LetGoInAnyFrameCounts) {
         SCOPED_TRACE(hold);
         ChapterTwoStage stage;
         Party p = party(stage);
-        carry(stage, kGiftHome, kBoy, 10, hold);
+        stage.carry(kGiftHome, kBoy, 10, hold);
         stage.frames(2);
         EXPECT_TRUE(p.happy->activeSelf());
     }
@@ -111,12 +95,12 @@ TEST(Gift, LetGoInAnyFrameCounts) {
 TEST(Gift, DroppedElsewhereItCanBeTakenAgain) {
     ChapterTwoStage stage;
     Party p = party(stage);
-    carry(stage, kGiftHome, {0, -5}, 10, 2);
+    stage.carry(kGiftHome, {0, -5}, 10, 2);
     stage.seconds(1);
     eng::Vec3 at = p.gift->transform().position();
     EXPECT_NEAR(at.x, 0, 0.2f);
     EXPECT_NEAR(at.y, -5, 0.2f);
-    carry(stage, {at.x, at.y}, kBoy, 10, 2);
+    stage.carry({at.x, at.y}, kBoy, 10, 2);
     stage.seconds(1.1f);
     EXPECT_TRUE(stage.congratulated());
 }

@@ -32,24 +32,6 @@ Bus bus(ChapterTwoStage& stage, float scale) {
     return b;
 }
 
-// Two fingers on a level line through the centre, `from` to `to` pixels apart, moving
-// a step each frame, then lifted.
-void pinch(ChapterTwoStage& stage, float from, float to, int steps) {
-    auto& device = ChapterTwoStage::device();
-    device.fingerDown(0, {540 - from / 2, 960});
-    device.fingerDown(1, {540 + from / 2, 960});
-    stage.frames(1);
-    for (int i = 1; i <= steps; ++i) {
-        float apart = from + (to - from) * i / steps;
-        device.fingerMove(0, {540 - apart / 2, 960});
-        device.fingerMove(1, {540 + apart / 2, 960});
-        stage.frames(1);
-    }
-    device.fingerUp(0);
-    device.fingerUp(1);
-    stage.frames(1);
-}
-
 // 110 in each axis is a scale vector of 190.5; below 178 means below 102.77 each.
 TEST(ShrinkTheBus, EachFrameOfPinchingIsOneStepUntilTheBusIsSmallEnough) {
     struct Case {
@@ -69,7 +51,7 @@ TEST(ShrinkTheBus, EachFrameOfPinchingIsOneStepUntilTheBusIsSmallEnough) {
         SCOPED_TRACE(c.what);
         ChapterTwoStage stage;
         Bus b = bus(stage, 110);
-        pinch(stage, c.from, c.to, c.steps);
+        stage.twoFingers(c.from, c.to, c.steps);
         EXPECT_NEAR(b.scale(), c.scale, 0.001f);
         EXPECT_EQ(b.script->passed, c.passed);
         EXPECT_EQ(b.anim->GetBool("New Animation"), c.passed);
@@ -93,10 +75,10 @@ TEST(ShrinkTheBus, OneFingerDoesNothing) {
 TEST(ShrinkTheBus, TheWinComesSevenSecondsAfterTheBusFirstFitsAndPinchingThenChangesNothing) {
     ChapterTwoStage stage;
     Bus b = bus(stage, 103.5f);
-    pinch(stage, 600, 200, 2);  // 103.0, then 102.5: small enough
+    stage.twoFingers(600, 200, 2);  // 103.0, then 102.5: small enough
     ASSERT_TRUE(b.script->passed);
     EXPECT_NEAR(b.scale(), 102.5f, 0.001f);
-    pinch(stage, 800, 100, 30);
+    stage.twoFingers(800, 100, 30);
     EXPECT_NEAR(b.scale(), 102.5f, 0.001f) << "the bus keeps its size once it fits";
     stage.seconds(Logic162::kWinDelay - 0.6f - 0.1f);
     EXPECT_FALSE(stage.congratulated());

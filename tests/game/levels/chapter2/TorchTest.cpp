@@ -64,19 +64,6 @@ Room room(ChapterTwoStage& stage) {
     return r;
 }
 
-// The finger takes the torch and carries it to `to` in even steps, and lets go there.
-void carry(ChapterTwoStage& stage, eng::Vec2 from, eng::Vec2 to, int steps = 20) {
-    auto& device = ChapterTwoStage::device();
-    device.press(ChapterTwoStage::screenOf(from));
-    stage.frames(1);
-    for (int i = 1; i <= steps; ++i) {
-        device.moveTo(ChapterTwoStage::screenOf(from + (to - from) * (static_cast<float>(i) / steps)));
-        stage.frames(1);
-    }
-    device.release();
-    stage.frames(1);
-}
-
 TEST(Torch, OnlyTheThingTaggedEverythingWinsAndTheOthersJustBurn) {
     struct Case {
         const char* what;
@@ -93,7 +80,7 @@ TEST(Torch, OnlyTheThingTaggedEverythingWinsAndTheOthersJustBurn) {
         SCOPED_TRACE(c.what);
         ChapterTwoStage stage;
         Room r = room(stage);
-        carry(stage, kTorchHome, c.to);
+        stage.carry(kTorchHome, c.to, 20);
         EXPECT_EQ(r.fire->activeSelf(), c.fire);
         EXPECT_EQ(r.fire1->activeSelf(), c.fire1);
         EXPECT_EQ(r.fire2->activeSelf(), c.fire2);
@@ -107,13 +94,13 @@ TEST(Torch, OnlyTheThingTaggedEverythingWinsAndTheOthersJustBurn) {
 TEST(Torch, BurningTheTeddyAndTheSofaOnTheWayStillLetsEverythingWin) {
     ChapterTwoStage stage;
     Room r = room(stage);
-    carry(stage, kTorchHome, {2, -3});
+    stage.carry(kTorchHome, {2, -3}, 20);
     stage.frames(30);
     eng::Vec2 lying{r.torch->transform().position().x, r.torch->transform().position().y};
-    carry(stage, lying, {-3, -3});
+    stage.carry(lying, {-3, -3}, 20);
     stage.frames(30);
     lying = {r.torch->transform().position().x, r.torch->transform().position().y};
-    carry(stage, lying, {-3, 5});
+    stage.carry(lying, {-3, 5}, 20);
     EXPECT_TRUE(r.fire1->activeSelf());
     EXPECT_TRUE(r.fire2->activeSelf());
     stage.seconds(Logic157::kWinDelay - 0.1f);
@@ -148,7 +135,7 @@ TEST(Torch, CarriedUprightAndLetGoItFallsFreeToTurn) {
 TEST(Torch, AFingerElsewhereLeavesTheTorchOnItsBracket) {
     ChapterTwoStage stage;
     Room r = room(stage);
-    carry(stage, kNothing, {-3, 5});
+    stage.carry(kNothing, {-3, 5}, 20);
     stage.seconds(1.1f);
     EXPECT_FALSE(r.script->isMoving);
     EXPECT_NEAR(r.torch->transform().position().x, kTorchHome.x, 0.01f);
