@@ -26,6 +26,7 @@ import level_52  # noqa: E402
 import level_55  # noqa: E402
 import level_56  # noqa: E402
 import level_57  # noqa: E402
+import level_58  # noqa: E402
 import level_62  # noqa: E402
 import level_63  # noqa: E402
 import level_67  # noqa: E402
@@ -70,6 +71,7 @@ BUILT = [
     level_55,
     level_56,
     level_57,
+    level_58,
     level_62,
     level_63,
     level_67,
@@ -120,6 +122,10 @@ def main():
     templates = os.path.join(ROOT, "content", "templates")
     write(os.path.join(templates, FRAME_TEMPLATE + ".json"), frame.canvas_background())
     write(os.path.join(templates, HEALTH_TEMPLATE + ".json"), frame.health_manager())
+    # What a level creates while it runs.
+    for built in BUILT:
+        for name, tree in getattr(built, "TEMPLATES", {}).items():
+            write(os.path.join(templates, name + ".json"), tree)
     for label in range(1, LEVEL_COUNT + 1):
         write(os.path.join(ROOT, "content", "scenes", "chapter2", "%d.json" % label), level_scene(label))
 

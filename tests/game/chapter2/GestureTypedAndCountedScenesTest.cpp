@@ -42,6 +42,7 @@ const Level kLevels[] = {
     {55, "Logic155", {"Check"}},
     {56, "Logic156", {"Four", "Zero", "Delete", "Check"}},
     {57, "Logic157", {}, "Torch"},
+    {58, "Logic158", {}},
     {62, "Logic162", {}},
     {63, "Logic163", {"Plus", "Minus", "Check"}},
     {67, "Logic167", {}},
