@@ -18,22 +18,23 @@ def bob(i):
                      {"time": 1.8 + 0.2 * i, "value": [0, 0]}]}
 
 
-def popping(radius, float_track, length=0.5):
-    """The collider and the animator of something the knife bursts: it floats until its
-    "Istrue" is set, then its picture gives way to a burst that swells and fades."""
+def popping(radius, float_track, length=0.5, parameter="Istrue", trigger=False):
+    """The collider and the animator of something that bursts: it floats until its
+    boolean `parameter` is set, then its picture gives way to a burst that swells and
+    fades."""
     burst = [{"path": "Picture", "property": "active", "keys": [{"time": 0, "value": False}]},
              {"path": "Burst", "property": "active", "keys": [{"time": 0, "value": True}]},
              {"path": "Burst", "property": "localScale",
               "keys": [{"time": 0, "value": 0.4}, {"time": length * 0.8, "value": 1.3}]},
              {"path": "Burst", "property": "alpha",
               "keys": [{"time": length * 0.3, "value": 1}, {"time": length * 0.9, "value": 0}]}]
-    return [{"type": "CircleCollider2D", "radius": radius},
+    return [{"type": "CircleCollider2D", "radius": radius, "isTrigger": trigger},
             {"type": "Animator", "defaultState": "Float",
-             "parameters": [{"name": "Istrue", "value": False}],
+             "parameters": [{"name": parameter, "value": False}],
              "states": [{"name": "Float", "loop": True, "tracks": [float_track]},
                         {"name": "Pop", "length": length, "tracks": burst}],
              "transitions": [{"from": "Float", "to": "Pop",
-                              "conditions": [{"parameter": "Istrue", "value": True}]}]}]
+                              "conditions": [{"parameter": parameter, "value": True}]}]}]
 
 
 def balloon(i, x, y, colour=None, pop_time=0.5):

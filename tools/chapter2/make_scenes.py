@@ -38,6 +38,7 @@ import level_74  # noqa: E402
 import level_76  # noqa: E402
 import level_80  # noqa: E402
 import level_81  # noqa: E402
+import level_83  # noqa: E402
 import level_85  # noqa: E402
 import level_88  # noqa: E402
 import level_89  # noqa: E402
@@ -83,6 +84,7 @@ BUILT = [
     level_76,
     level_80,
     level_81,
+    level_83,
     level_85,
     level_88,
     level_89,

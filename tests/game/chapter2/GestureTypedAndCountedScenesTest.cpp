@@ -54,6 +54,7 @@ const Level kLevels[] = {
     {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
     {80, "Logic180", {}, "Knife"},
     {81, "Logic181", {}, "Knife"},
+    {83, "Logic183BallonSpawner", {}},
     {85, "Logic185", {"OnRightAnswer", "OnWrongAnswer"}},
     {88, "Logic188", {"OnRightAnswer", "OnWrongAnswer"}},
     {89, "Logic189", {"OnRight", "OnWrong", "OnNext"}},
