@@ -52,14 +52,6 @@ public:
         seen_ = now;
         return newest;
     }
-    void tapOn(eng::GameObject* o) {
-        eng::Vec3 p = o->transform().position();
-        auto& device = ChapterTwoStage::device();
-        device.press(ChapterTwoStage::screenOf({p.x, p.y}));
-        stage.frames(1);
-        device.release();
-        stage.frames(1);
-    }
     // Plays the whole level, popping one second after its launch each ordinary balloon
     // but the ones listed, and tapping the red one if asked.
     void play(const std::vector<int>& letGo, bool tapRed) {
@@ -69,7 +61,7 @@ public:
             stage.seconds(1);
             bool red = newest->tag() == "FirstRed";
             bool spared = std::find(letGo.begin(), letGo.end(), k) != letGo.end();
-            if (red ? tapRed : !spared) tapOn(newest);
+            if (red ? tapRed : !spared) stage.tapOn(*newest);
         }
     }
 
@@ -148,14 +140,14 @@ TEST(BalloonLaunch, ABurstingBalloonTappedAgainIsCountedOnceAndTheRedOneStops) {
     Fair f(2);
     eng::GameObject* first = f.untilLaunch(1);
     f.stage.seconds(1);
-    f.tapOn(first);
-    f.tapOn(first);
+    f.stage.tapOn(*first);
+    f.stage.tapOn(*first);
     EXPECT_EQ(f.script->counter, 1);
     EXPECT_EQ(first->transform().childCount(), 2) << "its string goes at once";
     eng::GameObject* red = f.untilLaunch(2);
     f.stage.seconds(1);
     ASSERT_EQ(red->tag(), "FirstRed");
-    f.tapOn(red);
+    f.stage.tapOn(*red);
     EXPECT_EQ(f.stage.health->Health, 4);
     eng::Vec3 at = red->transform().position();
     f.stage.seconds(1);

@@ -89,6 +89,15 @@ public:
         frames(1);
     }
 
+    // A one-frame tap where the object is now.
+    void tapOn(const eng::GameObject& o) {
+        eng::Vec3 p = o.transform().position();
+        device().press(screenOf({p.x, p.y}));
+        frames(1);
+        device().release();
+        frames(1);
+    }
+
     bool overlay() const { return frame->LevelChangeImage->activeSelf(); }
     bool congratulated() const { return frame->congrats->activeSelf(); }
     bool background() const { return frame->bg->activeSelf(); }

@@ -42,14 +42,6 @@ public:
         }
         return frames * ChapterTwoStage::kFrame;
     }
-    void tapOn(eng::GameObject* o) {
-        eng::Vec3 p = o->transform().position();
-        auto& device = ChapterTwoStage::device();
-        device.press(ChapterTwoStage::screenOf({p.x, p.y}));
-        stage.frames(1);
-        device.release();
-        stage.frames(1);
-    }
 
     ChapterTwoStage stage;
     Logic158* script = nullptr;
@@ -95,11 +87,11 @@ TEST(Waves, ATapTakesAFallingAppleAndARisingOneStopsAndCostsAHeartButTheLevelGoe
         ASSERT_FALSE(o.made("AppleReverse").empty());
         o.stage.frames(40);  // on screen
         eng::GameObject* falling = o.made("Apple").back();
-        o.tapOn(falling);
+        o.stage.tapOn(*falling);
         EXPECT_FALSE(falling->activeSelf());
         EXPECT_EQ(o.script->count, 1);
         eng::GameObject* rising = o.made("AppleReverse").back();
-        o.tapOn(rising);
+        o.stage.tapOn(*rising);
         EXPECT_EQ(o.stage.health->Health, 4);
         EXPECT_TRUE(o.stage.overlay());
         eng::Vec3 stopped = rising->transform().position();
