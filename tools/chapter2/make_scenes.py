@@ -61,19 +61,31 @@ BUILT = [keypad_levels, matchstick_levels] + [importlib.import_module(name) for 
     "level_48",
     "level_49",
     "level_51",
+    "level_52",
     "level_53",
     "level_54",
     "level_55",
     "level_56",
+    "level_57",
+    "level_58",
     "level_59",
+    "level_62",
+    "level_63",
     "level_66",
+    "level_67",
+    "level_68",
     "level_70",
+    "level_71",
     "level_72",
+    "level_73",
     "level_74",
     "level_76",
     "level_78",
     "level_79",
+    "level_80",
+    "level_81",
     "level_82",
+    "level_83",
     "level_85",
     "level_88",
     "level_89",
@@ -121,6 +133,10 @@ def main():
     templates = os.path.join(ROOT, "content", "templates")
     write(os.path.join(templates, FRAME_TEMPLATE + ".json"), frame.canvas_background())
     write(os.path.join(templates, HEALTH_TEMPLATE + ".json"), frame.health_manager())
+    # What a level creates while it runs.
+    for built in BUILT:
+        for name, tree in getattr(built, "TEMPLATES", {}).items():
+            write(os.path.join(templates, name + ".json"), tree)
     for label in range(1, LEVEL_COUNT + 1):
         write(os.path.join(ROOT, "content", "scenes", "chapter2", "%d.json" % label), level_scene(label))
 

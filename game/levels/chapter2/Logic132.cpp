@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "game/flow/FrameSignals.h"
+#include "game/levels/chapter2/PinchStep.h"
 
 namespace game {
 
@@ -18,21 +19,7 @@ void Logic132::Update() {
     if (eng::Input::touchCount() == 2) pinch();
 }
 
-// One step a frame, however far the fingers moved: apart grows, together shrinks.
-void Logic132::pinch() {
-    eng::Touch first = eng::Input::touch(0);
-    eng::Touch second = eng::Input::touch(1);
-    position1 = first.position;
-    position2 = second.position;
-    float before = (position1 - position2).length();
-    float after = ((position1 + first.deltaPosition) - (position2 + second.deltaPosition)).length();
-    eng::Transform& boat = Boat->transform();
-    eng::Vec3 step = eng::Vec3::one() * BoatScaleSpeed;
-    if (before < after)
-        boat.setLocalScale(boat.localScale() + step);
-    else if (before > after)
-        boat.setLocalScale(boat.localScale() - step);
-}
+void Logic132::pinch() { PinchStep::apply(Boat->transform(), BoatScaleSpeed, position1, position2); }
 
 ENGINE_REGISTER(Logic132, eng::Behaviour) {
     type.field("LevelChangeImage", &Logic132::LevelChangeImage);

@@ -28,6 +28,8 @@ struct Level {
     const char* script;
     // Operations of the script that some button of the scene calls.
     std::vector<const char*> bound;
+    // The object that carries the script, where it is not the level's holder.
+    const char* carrier = "Level";
 };
 
 const Level kLevels[] = {
@@ -35,12 +37,24 @@ const Level kLevels[] = {
     {32, "Logic132", {}},
     {48, "Logic148", {}},
     {51, "Logic151", {"Button"}},
+    {52, "Logic152", {}},
     {55, "Logic172", {"Check155", "Space", "Clear", "Y", "N"}},
     {55, "Logic155", {"Check"}},
     {56, "Logic156", {"Four", "Zero", "Delete", "Check"}},
+    {57, "Logic157", {}, "Torch"},
+    {58, "Logic158", {}},
+    {62, "Logic162", {}},
+    {63, "Logic163", {"Plus", "Minus", "Check"}},
+    {67, "Logic167", {}},
+    {68, "Logic168", {}},
+    {71, "Logic171", {}},
     {72, "Logic172", {"Check", "E", "Clear"}},
+    {73, "Logic173", {}, "Gift"},
     {74, "Logic174", {"Press"}},
     {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
+    {80, "Logic180", {}, "Knife"},
+    {81, "Logic181", {}, "Knife"},
+    {83, "Logic183BallonSpawner", {}},
     {85, "Logic185", {"OnRightAnswer", "OnWrongAnswer"}},
     {88, "Logic188", {"OnRightAnswer", "OnWrongAnswer"}},
     {89, "Logic189", {"OnRight", "OnWrong", "OnNext"}},
@@ -69,7 +83,7 @@ TEST(GestureTypedAndCountedScenes, EachLevelHoldsItsScriptAndItsButtonsReachIt) 
     for (const Level& level : kLevels) {
         SCOPED_TRACE("level " + std::to_string(level.label));
         auto stage = enter(level.label);
-        eng::GameObject* holder = stage->world.find("Level");
+        eng::GameObject* holder = stage->world.find(level.carrier);
         if (!holder) holder = stage->world.find("Canvas/Puzzle");
         ASSERT_NE(holder, nullptr);
         EXPECT_NE(holder->componentByTypeName(level.script), nullptr);

@@ -56,6 +56,48 @@ public:
     }
     void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
 
+    // Two fingers on a level line through the centre, `from` to `to` pixels apart,
+    // moving a step each frame, then lifted.
+    void twoFingers(float from, float to, int steps) {
+        auto& d = device();
+        d.fingerDown(0, {540 - from / 2, 960});
+        d.fingerDown(1, {540 + from / 2, 960});
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            float apart = from + (to - from) * i / steps;
+            d.fingerMove(0, {540 - apart / 2, 960});
+            d.fingerMove(1, {540 + apart / 2, 960});
+            frames(1);
+        }
+        d.fingerUp(0);
+        d.fingerUp(1);
+        frames(1);
+    }
+    // One finger goes down at world point `from`, moves to `to` in `steps` even frames,
+    // stays `hold` frames and is lifted, unless `lift` is false.
+    void carry(eng::Vec2 from, eng::Vec2 to, int steps, int hold = 0, bool lift = true) {
+        auto& d = device();
+        d.press(screenOf(from));
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            d.moveTo(screenOf(from + (to - from) * (static_cast<float>(i) / steps)));
+            frames(1);
+        }
+        frames(hold);
+        if (!lift) return;
+        d.release();
+        frames(1);
+    }
+
+    // A one-frame tap where the object is now.
+    void tapOn(const eng::GameObject& o) {
+        eng::Vec3 p = o.transform().position();
+        device().press(screenOf({p.x, p.y}));
+        frames(1);
+        device().release();
+        frames(1);
+    }
+
     bool overlay() const { return frame->LevelChangeImage->activeSelf(); }
     bool congratulated() const { return frame->congrats->activeSelf(); }
     bool background() const { return frame->bg->activeSelf(); }

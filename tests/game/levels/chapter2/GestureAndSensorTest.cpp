@@ -128,24 +128,6 @@ Boat boat(ChapterTwoStage& stage, float scale) {
     return b;
 }
 
-// Two fingers on a level line through the centre, `from` to `to` pixels apart, moving
-// a step each frame.
-void spread(ChapterTwoStage& stage, float from, float to, int steps) {
-    auto& device = ChapterTwoStage::device();
-    device.fingerDown(0, {540 - from / 2, 960});
-    device.fingerDown(1, {540 + from / 2, 960});
-    stage.frames(1);
-    for (int i = 1; i <= steps; ++i) {
-        float apart = from + (to - from) * i / steps;
-        device.fingerMove(0, {540 - apart / 2, 960});
-        device.fingerMove(1, {540 + apart / 2, 960});
-        stage.frames(1);
-    }
-    device.fingerUp(0);
-    device.fingerUp(1);
-    stage.frames(1);
-}
-
 struct SpreadCase {
     const char* what;
     float start, from, to;
@@ -167,7 +149,7 @@ TEST(GrowTheBoat, EachFrameOfSpreadingIsOneStepAndTheBoatStaysInItsBounds) {
         SCOPED_TRACE(c.what);
         ChapterTwoStage stage;
         Boat b = boat(stage, c.start);
-        spread(stage, c.from, c.to, c.steps);
+        stage.twoFingers(c.from, c.to, c.steps);
         EXPECT_NEAR(b.scale(), c.scale, 0.001f);
         EXPECT_EQ(stage.congratulated(), c.wins);
     }
