@@ -23,7 +23,7 @@ void Logic152::followFinger() {
         pumpkin = false;
         return;
     }
-    eng::GameObject* picked = PointerPick::pickedObject(PointerPick::underPointer());
+    eng::GameObject* picked = PointerPick::underPointer().object.get();
     if (picked && picked->name() == "Pumpkin") pumpkin = true;
 }
 

@@ -21,13 +21,13 @@ eng::Rigidbody2D* Logic157::torchBody() const { return Torch ? Torch->getCompone
 
 void Logic157::Update() {
     if (eng::Input::pointerHeld()) {
-        eng::GameObject* picked = PointerPick::pickedObject(PointerPick::underPointer());
+        eng::GameObject* picked = PointerPick::underPointer().object.get();
         if (picked && picked->tag() == "Player") takeTorch(*picked);
     }
     eng::Rigidbody2D* body = torchBody();
     if (isMoving && Torch) {
         if (body) body->setGravityScale(1);
-        PointerPick::drag(*Torch);
+        DragDepth::drag(*Torch, DragDepth::kDefault);
     }
     if (eng::Input::pointerReleased()) {
         isMoving = false;

@@ -39,7 +39,7 @@ void Logic158::launch(const std::string& templateName, float y) {
 }
 
 void Logic158::tap() {
-    eng::GameObject* picked = PointerPick::pickedObject(PointerPick::underPointer(100000));
+    eng::GameObject* picked = PointerPick::underPointer(100000).object.get();
     if (!picked) return;
     if (picked->layer() == kTakenLayer) {
         picked->setActive(false);

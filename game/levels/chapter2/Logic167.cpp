@@ -50,7 +50,7 @@ void Logic167::showCountdown() {
 
 void Logic167::countTaps() {
     if (!eng::Input::pointerPressed()) return;
-    eng::GameObject* picked = PointerPick::pickedObject(PointerPick::underPointer());
+    eng::GameObject* picked = PointerPick::underPointer().object.get();
     if (picked && picked->name() == "Timer") ++count;
 }
 

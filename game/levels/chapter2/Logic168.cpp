@@ -15,7 +15,7 @@ void Logic168::Update() {
         if (MonkeySick) MonkeySick->setActive(true);
     }
     if (!eng::Input::pointerHeld()) return;
-    eng::GameObject* picked = PointerPick::pickedObject(PointerPick::underPointer());
+    eng::GameObject* picked = PointerPick::underPointer().object.get();
     if (picked && picked == MonkeySick.get()) StartRoutine(winSoon());
 }
 

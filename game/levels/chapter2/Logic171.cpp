@@ -15,7 +15,7 @@ void Logic171::Update() {
         if (Broken) Broken->setActive(true);
     }
     if (!eng::Input::pointerPressed()) return;
-    eng::GameObject* picked = PointerPick::pickedObject(PointerPick::underPointer());
+    eng::GameObject* picked = PointerPick::underPointer().object.get();
     if (picked && picked->name() == "Building") StartRoutine(winSoon());
 }
 

@@ -12,10 +12,10 @@ namespace game {
 void Logic173::Update() {
     releaseUnseen_ = false;
     if (eng::Input::pointerPressed()) {
-        eng::GameObject* picked = PointerPick::pickedObject(PointerPick::underPointer());
+        eng::GameObject* picked = PointerPick::underPointer().object.get();
         if (picked && picked->tag() == "Player") isMoving = true;
     }
-    if (isMoving && Gift) PointerPick::drag(*Gift);
+    if (isMoving && Gift) DragDepth::drag(*Gift, DragDepth::kDefault);
     if (eng::Input::pointerReleased()) {
         releaseUnseen_ = isMoving;
         isMoving = false;

@@ -15,7 +15,7 @@ void Logic180::Update() {
 }
 
 void Logic180::OnMouseDrag() {
-    if (Knife) PointerPick::drag(*Knife);
+    if (Knife) DragDepth::drag(*Knife, DragDepth::kDefault);
 }
 
 void Logic180::OnCollisionEnter2D(const eng::Collision2D& collision) {

@@ -27,7 +27,7 @@ void Logic181::Update() {
 
 void Logic181::pinchBall() {
     if (!eng::Input::pointerHeld()) return;
-    eng::GameObject* picked = PointerPick::pickedObject(PointerPick::underPointer());
+    eng::GameObject* picked = PointerPick::underPointer().object.get();
     if (picked && picked->tag() == "Basketball") PinchStep::apply(picked->transform(), kPinchStep, position1, position2);
 }
 
@@ -45,7 +45,7 @@ void Logic181::softenBalls() {
 }
 
 void Logic181::OnMouseDrag() {
-    if (Knife) PointerPick::drag(*Knife);
+    if (Knife) DragDepth::drag(*Knife, DragDepth::kDefault);
 }
 
 void Logic181::OnCollisionEnter2D(const eng::Collision2D& collision) {

@@ -54,7 +54,7 @@ void Logic183BallonSpawner::launch(const std::string& templateName) {
 }
 
 void Logic183BallonSpawner::tap() {
-    eng::GameObject* picked = PointerPick::pickedObject(PointerPick::underPointer());
+    eng::GameObject* picked = PointerPick::underPointer().object.get();
     if (!picked) return;
     auto* body = picked->getComponent<eng::Rigidbody2D>();
     if (picked->tag() == "Ballon") {
