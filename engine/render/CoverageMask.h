@@ -27,9 +27,19 @@ private:
     // The partly covered end pixels go straight into `row`; the whole ones between as
     // a step up and down in `steps`, summed once the row's sub-scanlines are done.
     void addSpan(float* row, float* steps, float x0, float x1, float weight) const;
+    struct Edge {
+        Vec2 a, b;
+        float top, bottom;
+    };
+    static std::vector<Edge> edgesOf(const std::vector<Path>& paths);
+    void rowCrossings(const std::vector<Edge>& edges, std::size_t& next, std::vector<const Edge*>& active, int y,
+                      std::vector<float>& out) const;
+    void coverRow(const std::vector<float>& crossings, std::vector<float>& added, std::vector<float>& steps, int& from,
+                  int& to) const;
 
     int width_, height_;
     std::vector<float> cells_;
+    bool blank_ = true;  // nothing filled yet: a row's coverage is copied, not added
 };
 
 } // namespace eng
