@@ -11,7 +11,14 @@ constexpr float kEndOfSubScanline = -1e30f;
 }
 
 CoverageMask::CoverageMask(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), cells_(std::size_t(width_) * height_, 0.f) {}
+    : width_(std::max(1, width)), height_(std::max(1, height)),
+      cells_(new float[std::size_t(width_) * std::size_t(height_)]) {}
+
+// Before the first fill the cells are not cleared: the first fill writes every one.
+void CoverageMask::clearRows(int from, int to) {
+    if (to >= from)
+        std::fill(cells_.get() + std::size_t(from) * width_, cells_.get() + std::size_t(to + 1) * width_, 0.f);
+}
 
 void CoverageMask::addSpan(float* row, float* steps, float x0, float x1, float weight) const {
     x0 = std::clamp(x0, 0.f, float(width_));
@@ -44,6 +51,10 @@ void CoverageMask::fill(const std::vector<Path>& paths) {
     std::vector<float> crossings, lastCrossings;
     std::vector<float> added(std::size_t(width_) + 1, 0.f), steps(std::size_t(width_) + 1, 0.f);
     int addedFrom = 0, addedTo = -1;
+    if (blank_) {
+        clearRows(0, std::min(firstRow, height_) - 1);
+        clearRows(std::max(lastRow + 1, firstRow), height_ - 1);
+    }
     for (int y = firstRow; y <= lastRow; ++y) {
         rowCrossings(edges, nextEdge, active, y, crossings);
         if (y == firstRow || crossings != lastCrossings) {
@@ -51,9 +62,12 @@ void CoverageMask::fill(const std::vector<Path>& paths) {
             std::swap(crossings, lastCrossings);
         }
         float* row = &cells_[std::size_t(y) * width_];
-        if (blank_ && addedTo >= addedFrom)
-            std::memcpy(row + addedFrom, &added[std::size_t(addedFrom)], std::size_t(addedTo - addedFrom + 1) * sizeof(float));
-        else
+        if (blank_) {
+            std::fill(row, row + width_, 0.f);
+            if (addedTo >= addedFrom)
+                std::memcpy(row + addedFrom, &added[std::size_t(addedFrom)],
+                            std::size_t(addedTo - addedFrom + 1) * sizeof(float));
+        } else
             for (int x = addedFrom; x <= addedTo; ++x) row[x] += added[std::size_t(x)];
     }
     blank_ = false;
@@ -120,7 +134,9 @@ void CoverageMask::coverRow(const std::vector<float>& crossings, std::vector<flo
     if (to >= 0) steps[std::size_t(to) + 1] = 0;
 }
 
-SurfacePtr CoverageMask::toSurface() const {
+SurfacePtr CoverageMask::toSurface() {
+    if (blank_) clearRows(0, height_ - 1);
+    blank_ = false;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return surface;
     const std::size_t rowBytes = std::size_t(width_) * sizeof(float);

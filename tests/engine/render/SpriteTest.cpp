@@ -153,6 +153,8 @@ TEST(SpriteTest, MasksMatchCoverageWorkedOutPixelByPixel) {
         {"ring", {{roundedPath, innerPath}}},
         {"two fills overlapping", {square, slanted}},
         {"past the edges", {slanted}},
+        {"below the mask", {{{{5, 60}, {20, 60}, {5, 80}}}}},
+        {"nothing filled", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
