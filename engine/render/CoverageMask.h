@@ -2,6 +2,7 @@
 #include "engine/core/Vector.h"
 #include "engine/render/SurfacePtr.h"
 
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -19,17 +20,29 @@ public:
     void fill(const std::vector<Path>& paths);
     void fill(const Path& path) { fill(std::vector<Path>{path}); }
 
-    float coverage(int x, int y) const { return cells_[std::size_t(y) * width_ + x]; }
+    float coverage(int x, int y) const { return blank_ ? 0.f : cells_[std::size_t(y) * width_ + x]; }
     // White with the mask as alpha, for drawing with any colour.
-    SurfacePtr toSurface() const;
+    SurfacePtr toSurface();
 
 private:
     // The partly covered end pixels go straight into `row`; the whole ones between as
     // a step up and down in `steps`, summed once the row's sub-scanlines are done.
     void addSpan(float* row, float* steps, float x0, float x1, float weight) const;
+    struct Edge {
+        Vec2 a, b;
+        float top, bottom;
+    };
+    static std::vector<Edge> edgesOf(const std::vector<Path>& paths);
+    void rowCrossings(const std::vector<Edge>& edges, std::size_t& next, std::vector<const Edge*>& active, int y,
+                      std::vector<float>& out) const;
+    void coverRow(const std::vector<float>& crossings, std::vector<float>& added, std::vector<float>& steps, int& from,
+                  int& to) const;
 
     int width_, height_;
-    std::vector<float> cells_;
+    void clearRows(int from, int to);
+
+    std::unique_ptr<float[]> cells_;
+    bool blank_ = true;  // nothing filled yet: a row's coverage is copied, not added
 };
 
 } // namespace eng

@@ -7,6 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+
 namespace render_test {
 namespace {
 
@@ -102,6 +104,72 @@ TEST(SpriteTest, MasksCoverTheShapeWithSoftEdges) {
     };
     EXPECT_EQ(alphaAt(20, 20), 0u);
     EXPECT_EQ(alphaAt(20, 2), 255u);
+}
+
+namespace {
+
+// Coverage of one pixel worked out on its own: on each of 4 sub-scanlines, how much of
+// the pixel lies inside the paths (even-odd), summed over every fill (the cap at full
+// comes when the mask becomes a surface).
+float referenceCoverage(const std::vector<std::vector<CoverageMask::Path>>& fills, int x, int y) {
+    float total = 0;
+    for (const auto& paths : fills)
+        for (int s = 0; s < 4; ++s) {
+            float sy = float(y) + (float(s) + 0.5f) / 4;
+            std::vector<float> xs;
+            for (const auto& path : paths)
+                for (std::size_t i = 0; i < path.size(); ++i) {
+                    Vec2 a = path[i], b = path[(i + 1) % path.size()];
+                    if ((a.y <= sy) != (b.y <= sy)) xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
+                }
+            std::sort(xs.begin(), xs.end());
+            for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
+                total += std::max(0.f, std::min(xs[i + 1], float(x + 1)) - std::max(xs[i], float(x))) / 4;
+        }
+    return total;
+}
+
+std::vector<Vec2> flipped(std::vector<Vec2> path, float height) {
+    for (Vec2& p : path) p.y = height - p.y;
+    return path;
+}
+
+} // namespace
+
+TEST(SpriteTest, MasksMatchCoverageWorkedOutPixelByPixel) {
+    // Tall shapes with long straight sides (rows worked out once and repeated), holes,
+    // coverage added over two fills, shapes reaching past the mask's edges.
+    Sprite rounded = Sprite::fromJson(nlohmann::json::parse(R"({"shape": "roundedRect", "radius": 9})"));
+    auto roundedPath = flipped(ShapeMesh::boundary(rounded, {2.3f, 1.6f, 30.f, 50.f}, 0), 56);
+    auto innerPath = flipped(ShapeMesh::boundary(rounded, {6.3f, 5.6f, 22.f, 42.f}, 0), 56);
+    std::vector<CoverageMask::Path> square{{{4.5f, 3}, {20.5f, 3}, {20.5f, 40}, {4.5f, 40}}};
+    std::vector<CoverageMask::Path> slanted{{{10, -4}, {40, 20}, {12, 70}}};
+    struct Case {
+        const char* name;
+        std::vector<std::vector<CoverageMask::Path>> fills;
+    };
+    const Case cases[] = {
+        {"rounded rectangle", {{roundedPath}}},
+        {"ring", {{roundedPath, innerPath}}},
+        {"two fills overlapping", {square, slanted}},
+        {"past the edges", {slanted}},
+        {"below the mask", {{{{5, 60}, {20, 60}, {5, 80}}}}},
+        {"nothing filled", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoverageMask mask(36, 56);
+        for (const auto& paths : c.fills) mask.fill(paths);
+        SurfacePtr surface = mask.toSurface();
+        ASSERT_TRUE(surface);
+        for (int y = 0; y < 56; ++y)
+            for (int x = 0; x < 36; ++x) {
+                float expected = referenceCoverage(c.fills, x, y);
+                ASSERT_NEAR(mask.coverage(x, y), expected, 1e-4f) << x << "," << y;
+                auto alpha = static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] >> 24;
+                ASSERT_NEAR(float(alpha), std::min(1.f, mask.coverage(x, y)) * 255.f, 0.51f) << x << "," << y;
+            }
+    }
 }
 
 class SpriteDrawTest : public RenderTestWorld {};
