@@ -227,6 +227,7 @@ import level36  # noqa: E402
 import level41  # noqa: E402
 import level45  # noqa: E402
 import level46  # noqa: E402
+import level48  # noqa: E402
 import level54  # noqa: E402
 import level55  # noqa: E402
 import level62  # noqa: E402
@@ -263,6 +264,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          41: level41.level41,
          45: level45.level45,
          46: level46.level46,
+         48: level48.level48,
          54: level54.level54,
          55: level55.level55,
          62: level62.level62,
