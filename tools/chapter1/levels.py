@@ -227,12 +227,15 @@ import level36  # noqa: E402
 import level41  # noqa: E402
 import level45  # noqa: E402
 import level46  # noqa: E402
+import level48  # noqa: E402
 import level54  # noqa: E402
 import level55  # noqa: E402
 import level62  # noqa: E402
 import level64  # noqa: E402
+import level66  # noqa: E402
 import level68  # noqa: E402
 import level69  # noqa: E402
+import level71  # noqa: E402
 import level72  # noqa: E402
 import level73  # noqa: E402
 import level76  # noqa: E402
@@ -261,12 +264,15 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          41: level41.level41,
          45: level45.level45,
          46: level46.level46,
+         48: level48.level48,
          54: level54.level54,
          55: level55.level55,
          62: level62.level62,
          64: level64.level64,
+         66: level66.level66,
          68: level68.level68,
          69: level69.level69,
+         71: level71.level71,
          72: level72.level72,
          73: level73.level73,
          76: level76.level76,
