@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenSize.h"
 
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
@@ -59,7 +60,7 @@ std::vector<Camera*> Camera::allCameras(const World& world) {
     return cameras;
 }
 
-Vec2 Camera::screenSize() { return {float(Renderer::kWidth), float(Renderer::kHeight)}; }
+Vec2 Camera::screenSize() { return ScreenSize::current(); }
 
 float Camera::aspect() const { return screenSize().x / screenSize().y; }
 

@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/HierarchyOrder.h"
+#include "engine/render/ScreenSize.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +41,7 @@ void drawCanvas(Renderer& renderer, Canvas& canvas) {
 } // namespace
 
 RenderSystem::RenderSystem(Application& app) : app_(app) {
+    ScreenSize::follow(ScreenOrientation::Portrait);  // every run starts upright
     if (!app.headless()) {
         auto window = std::make_unique<WindowRenderer>(app, app.config().title.empty() ? "Game" : app.config().title);
         if (window->windowOpen()) renderer_ = std::move(window);
@@ -49,6 +52,7 @@ RenderSystem::RenderSystem(Application& app) : app_(app) {
 }
 
 RenderSystem::~RenderSystem() {
+    ScreenSize::follow(ScreenOrientation::Portrait);
     if (app_.screenCapture() == renderer_.get()) app_.setScreenCapture(nullptr);
 }
 
@@ -62,8 +66,14 @@ void RenderSystem::updateCanvasLayouts(const World& world) {
     });
 }
 
-// Before the UI event system reads the pointer, and again before drawing.
-void RenderSystem::readInput(World& world) { updateCanvasLayouts(world); }
+// Before the UI event system reads the pointer (the screen turned by this frame's
+// orientation first, so touches meet the laid-out canvases), and again before drawing.
+void RenderSystem::readInput(World& world) { followScreen(world); }
+
+void RenderSystem::followScreen(World& world) {
+    ScreenSize::follow(Input::screenOrientation());
+    updateCanvasLayouts(world);
+}
 void RenderSystem::afterLateUpdate(World& world) { updateCanvasLayouts(world); }
 
 std::vector<SpriteRenderer*> RenderSystem::spritesInDrawOrder(const World& world, const Camera& camera) {

@@ -30,6 +30,9 @@ public:
     static void drawWorld(Renderer& renderer, World& world);
     static std::vector<SpriteRenderer*> spritesInDrawOrder(const World& world, const Camera& camera);
     static void updateCanvasLayouts(const World& world);
+    // Turns the screen to the orientation the input read this frame and lays the canvases
+    // out on it, so the pointer meets them where they are drawn.
+    static void followScreen(World& world);
 
 private:
     Application& app_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PixelBlend.h"
+#include "engine/render/ScreenSize.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,7 +17,6 @@ unsigned nextRendererId = 1;
 constexpr float kAlignTolerance = 0.01f;
 // Redrawing more than this share of the screen piecewise gains nothing.
 constexpr double kWholeFrameShare = 0.6;
-const SDL_Rect kScreen{0, 0, Renderer::kWidth, Renderer::kHeight};
 
 SDL_Color sdlColor(Color c) { return {c.r8(), c.g8(), c.b8(), c.a8()}; }
 
@@ -26,13 +26,13 @@ bool upright(const std::array<Vec2, 4>& c) {
     return near(c[0].x, c[1].x) && near(c[2].x, c[3].x) && near(c[0].y, c[3].y) && near(c[1].y, c[2].y);
 }
 
-Vec2 toFrame(Vec2 screen) { return {screen.x, float(Renderer::kHeight) - screen.y}; }
+Vec2 toFrame(Vec2 screen, int frameHeight) { return {screen.x, float(frameHeight) - screen.y}; }
 
 template <class Points>
-SDL_Rect boundsOf(const Points& points) {
+SDL_Rect boundsOf(const Points& points, const SDL_Rect& frame) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (Vec2 p : points) {
-        Vec2 f = toFrame(p);
+        Vec2 f = toFrame(p, frame.h);
         x0 = std::min(x0, f.x);
         y0 = std::min(y0, f.y);
         x1 = std::max(x1, f.x);
@@ -43,14 +43,28 @@ SDL_Rect boundsOf(const Points& points) {
     r.w = int(std::ceil(x1)) + 1 - r.x;
     r.h = int(std::ceil(y1)) + 1 - r.y;
     SDL_Rect clipped;
-    if (!SDL_IntersectRect(&r, &kScreen, &clipped)) return {0, 0, 0, 0};
+    if (!SDL_IntersectRect(&r, &frame, &clipped)) return {0, 0, 0, 0};
     return clipped;
 }
 
 } // namespace
 
 Renderer::Renderer() : lifeline_(std::make_shared<RendererLifeline>()), id_(nextRendererId++) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    makeFrame(ScreenSize::width(), ScreenSize::height());
+    sprites_.attach(*this);
+}
+
+// The frame surface and the software renderer drawing into it. A turned screen makes
+// them again: textures made for the old renderer are made again when next drawn.
+void Renderer::makeFrame(int width, int height) {
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    sdl_ = nullptr;
+    lifeline_->renderer = nullptr;
+    ++lifeline_->generation;
+    frameValid_ = false;
+    lastCommands_.clear();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         Log::error(std::string("renderer: cannot create the frame surface: ") + SDL_GetError());
         return;
@@ -62,8 +76,9 @@ Renderer::Renderer() : lifeline_(std::make_shared<RendererLifeline>()), id_(next
     }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     lifeline_->renderer = sdl_;
-    sprites_.attach(*this);
 }
+
+SDL_Rect Renderer::frameRect() const { return {0, 0, width(), height()}; }
 
 Renderer::~Renderer() {
     commands_.clear();
@@ -74,9 +89,9 @@ Renderer::~Renderer() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-SDL_Vertex Renderer::vertex(Vec2 screen, Color color, Vec2 uv) {
+SDL_Vertex Renderer::vertex(Vec2 screen, Color color, Vec2 uv) const {
     SDL_Vertex v;
-    Vec2 f = toFrame(screen);
+    Vec2 f = toFrame(screen, height());
     v.position = {f.x, f.y};
     v.color = sdlColor(color);
     v.tex_coord = {uv.x, uv.y};
@@ -86,6 +101,10 @@ SDL_Vertex Renderer::vertex(Vec2 screen, Color color, Vec2 uv) {
 // ---- recording ----
 
 void Renderer::beginFrame(Color clear) {
+    if (surface_ && (ScreenSize::width() != width() || ScreenSize::height() != height())) {
+        makeFrame(ScreenSize::width(), ScreenSize::height());
+        frameResized();
+    }
     std::swap(lastCommands_, commands_);
     commands_.clear();
     clear_ = clear;
@@ -99,8 +118,8 @@ void Renderer::setClip(std::optional<Rect> screenRect) {
         return;
     }
     int left = int(std::lround(screenRect->x)), right = int(std::lround(screenRect->x + screenRect->width));
-    int top = kHeight - int(std::lround(screenRect->y + screenRect->height));
-    int bottom = kHeight - int(std::lround(screenRect->y));
+    int top = height() - int(std::lround(screenRect->y + screenRect->height));
+    int bottom = height() - int(std::lround(screenRect->y));
     clip_ = SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
@@ -121,7 +140,7 @@ void Renderer::fillTriangles(std::span<const Vec2> points, std::span<const int> 
     c.color = color;
     c.points.assign(points.begin(), points.end());
     c.indices.assign(indices.begin(), indices.end());
-    c.bounds = boundsOf(c.points);
+    c.bounds = boundsOf(c.points, frameRect());
     record(std::move(c));
 }
 
@@ -131,7 +150,7 @@ void Renderer::fillQuad(const std::array<Vec2, 4>& corners, Color color) {
     c.kind = DrawCommand::Kind::Fill;
     c.color = color;
     c.corners = corners;
-    c.bounds = boundsOf(corners);
+    c.bounds = boundsOf(corners, frameRect());
     record(std::move(c));
 }
 
@@ -143,7 +162,7 @@ void Renderer::drawTexture(const Texture& texture, const std::array<Vec2, 4>& co
     c.corners = corners;
     c.texture = &texture;
     c.textureSerial = texture.serial();
-    c.bounds = boundsOf(corners);
+    c.bounds = boundsOf(corners, frameRect());
     record(std::move(c));
 }
 
@@ -182,12 +201,13 @@ std::vector<SDL_Rect> Renderer::changedAreas() const {
 
 void Renderer::endFrame() {
     if (!sdl_) return;
-    std::vector<SDL_Rect> areas{kScreen};
+    const SDL_Rect screen = frameRect();
+    std::vector<SDL_Rect> areas{screen};
     if (frameValid_ && clear_ == lastClear_) {
         areas = changedAreas();
         double total = 0;
         for (auto& a : areas) total += double(a.w) * a.h;
-        if (total > kWholeFrameShare * kWidth * kHeight) areas = {kScreen};
+        if (total > kWholeFrameShare * screen.w * screen.h) areas = {screen};
     }
     pixelsRedrawn_ = 0;
     for (auto& a : areas) redraw(a);
@@ -201,7 +221,7 @@ void Renderer::endFrame() {
 void Renderer::redraw(const SDL_Rect& area) {
     if (area.w <= 0 || area.h <= 0) return;
     pixelsRedrawn_ += (long long)area.w * area.h;
-    bool whole = area.w == kWidth && area.h == kHeight;
+    bool whole = area.w == width() && area.h == height();
     SDL_RenderSetClipRect(sdl_, whole ? nullptr : &area);
     SDL_SetRenderDrawColor(sdl_, clear_.r8(), clear_.g8(), clear_.b8(), 255);
     if (whole) {
@@ -219,7 +239,7 @@ void Renderer::redraw(const SDL_Rect& area) {
 
 // A command clipped by a mask draws inside the overlap of its clip and the redrawn area.
 void Renderer::replayClipped(const DrawCommand& c, const SDL_Rect& area) {
-    bool whole = area.w == kWidth && area.h == kHeight;
+    bool whole = area.w == width() && area.h == height();
     if (!c.clipped) {
         replay(c, area);
         return;
@@ -252,7 +272,7 @@ void Renderer::replayFill(const DrawCommand& c, const SDL_Rect& clip) {
     const auto& [ll, ul, ur, lr] = c.corners;
     float left = std::min(ll.x, lr.x), right = std::max(ll.x, lr.x);
     float bottom = std::min(ll.y, ul.y), top = std::max(ll.y, ul.y);
-    SDL_FRect r{left, float(kHeight) - top, right - left, top - bottom};
+    SDL_FRect r{left, float(height()) - top, right - left, top - bottom};
     if (c.color.a8() != 255) {
         // Translucent (a dimming layer over the screen): our own blend, as SDL would
         // place it, far quicker than SDL's.
@@ -303,7 +323,7 @@ struct UprightPlacement {
     bool empty = false;
 };
 
-UprightPlacement placeUpright(const DrawCommand& c) {
+UprightPlacement placeUpright(const DrawCommand& c, int frameHeight) {
     const Texture& texture = *c.texture;
     const auto& [ll, ul, ur, lr] = c.corners;
     UprightPlacement p;
@@ -319,7 +339,7 @@ UprightPlacement placeUpright(const DrawCommand& c) {
         left = std::round(left);
         top = std::round(top);
     }
-    p.dest = {left, float(Renderer::kHeight) - top, width, height};
+    p.dest = {left, float(frameHeight) - top, width, height};
     if (ul.x > ur.x) p.flip |= SDL_FLIP_HORIZONTAL;
     if (ul.y < ll.y) p.flip |= SDL_FLIP_VERTICAL;
     return p;
@@ -331,7 +351,7 @@ UprightPlacement placeUpright(const DrawCommand& c) {
 // our own blend of the pixels.
 bool Renderer::copyOwn(const DrawCommand& c, const SDL_Rect& clip) {
     if (!upright(c.corners)) return false;
-    UprightPlacement p = placeUpright(c);
+    UprightPlacement p = placeUpright(c, height());
     if (p.empty) return true;
     if (!p.unscaled || !c.texture->pixels()) return false;
     SDL_RenderFlush(sdl_);  // keeps the order with what SDL still has queued
@@ -344,7 +364,7 @@ bool Renderer::copyOwn(const DrawCommand& c, const SDL_Rect& clip) {
 // Upright but scaled or coloured: SDL's copy, still faster than textured triangles.
 bool Renderer::copyAxisAligned(const DrawCommand& c) {
     if (!upright(c.corners)) return false;
-    UprightPlacement p = placeUpright(c);
+    UprightPlacement p = placeUpright(c, height());
     if (p.empty) return true;
     SDL_Texture* t = c.texture->sdl();
     if (p.flip == SDL_FLIP_NONE) SDL_RenderCopyF(sdl_, t, nullptr, &p.dest);

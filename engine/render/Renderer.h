@@ -20,8 +20,8 @@ struct SDL_Vertex;
 
 namespace eng {
 
-// Draws every frame with SDL's software renderer into one 1080 x 1920 RGBA surface,
-// the reference screen. Backends differ only in what happens to the finished frame
+// Draws every frame with SDL's software renderer into one RGBA surface the size of the
+// screen: 1080 x 1920 upright, 1920 x 1080 turned to landscape (ScreenSize). Backends differ only in what happens to the finished frame
 // (present): the window backend shows it letterboxed, the headless one keeps it. So a
 // screenshot is exactly what the window shows.
 // A frame is recorded first and drawn at endFrame: only the places where something
@@ -30,6 +30,7 @@ namespace eng {
 // All coordinates are reference-screen pixels, origin bottom left, y up.
 class Renderer : public ScreenCapture {
 public:
+    // The upright frame.
     static constexpr int kWidth = 1080;
     static constexpr int kHeight = 1920;
 
@@ -60,6 +61,8 @@ public:
     Texture createTexture(SurfacePtr surface);
     SpriteLibrary& sprites() { return sprites_; }
     SDL_Surface* frame() const { return surface_; }
+    int width() const { return surface_ ? surface_->w : kWidth; }
+    int height() const { return surface_ ? surface_->h : kHeight; }
     std::size_t drawCallsThisFrame() const { return commands_.size(); }
     // Pixels drawn again by the last frame (0 when nothing changed).
     long long pixelsRedrawnLastFrame() const { return pixelsRedrawn_; }
@@ -78,9 +81,13 @@ public:
     virtual bool presentOwed() const { return false; }
 
 protected:
-    static SDL_Vertex vertex(Vec2 screen, Color color, Vec2 uv);
+    SDL_Vertex vertex(Vec2 screen, Color color, Vec2 uv) const;
+    // The frame has just been made again at a new size (the screen turned).
+    virtual void frameResized() {}
 
 private:
+    void makeFrame(int width, int height);
+    SDL_Rect frameRect() const;
     void record(DrawCommand command);
     void replay(const DrawCommand& command, const SDL_Rect& area);
     void replayClipped(const DrawCommand& command, const SDL_Rect& area);

@@ -18,13 +18,14 @@ Texture::Texture(SurfacePtr pixels, std::shared_ptr<RendererLifeline> lifeline)
 Texture::~Texture() { release(); }
 
 Texture::Texture(Texture&& other) noexcept
-    : texture_(std::exchange(other.texture_, nullptr)), lifeline_(std::move(other.lifeline_)),
+    : texture_(std::exchange(other.texture_, nullptr)), generation_(other.generation_), lifeline_(std::move(other.lifeline_)),
       pixels_(std::move(other.pixels_)), serial_(other.serial_) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
         release();
         texture_ = std::exchange(other.texture_, nullptr);
+        generation_ = other.generation_;
         lifeline_ = std::move(other.lifeline_);
         pixels_ = std::move(other.pixels_);
         serial_ = other.serial_;
@@ -33,8 +34,10 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 }
 
 SDL_Texture* Texture::sdl() const {
+    if (texture_ && *this && generation_ != lifeline_->generation) texture_ = nullptr;  // freed with its renderer
     if (texture_ || !*this) return texture_;
     texture_ = SDL_CreateTextureFromSurface(lifeline_->renderer, pixels_.get());
+    generation_ = lifeline_->generation;
     if (!texture_) {
         Log::error(std::string("renderer: cannot make a texture: ") + SDL_GetError());
         return nullptr;
@@ -45,7 +48,7 @@ SDL_Texture* Texture::sdl() const {
 }
 
 void Texture::release() {
-    if (texture_ && lifeline_ && lifeline_->renderer) SDL_DestroyTexture(texture_);
+    if (texture_ && lifeline_ && lifeline_->renderer && generation_ == lifeline_->generation) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     pixels_.reset();
 }

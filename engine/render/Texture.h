@@ -10,6 +10,7 @@ namespace eng {
 // free what the renderer already freed.
 struct RendererLifeline {
     SDL_Renderer* renderer = nullptr;  // null once the renderer is gone
+    unsigned generation = 0;           // counts the renderers made; each frees its own textures
 };
 
 // An image of one renderer: its pixels (ARGB8888), copied by the renderer itself when
@@ -37,6 +38,7 @@ public:
 private:
     void release();
     mutable SDL_Texture* texture_ = nullptr;
+    mutable unsigned generation_ = 0;  // of the renderer that made texture_
     std::shared_ptr<RendererLifeline> lifeline_;
     SurfacePtr pixels_;
     std::uint64_t serial_ = 0;

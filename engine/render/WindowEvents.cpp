@@ -1,16 +1,17 @@
 #include "engine/render/WindowEvents.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/ScreenSize.h"
 
 #include <vector>
 
 namespace eng {
 namespace {
 
+// Without a window: the screen itself (its size read when a point is mapped).
 struct Layout {
-    Vec2 window{float(Renderer::kWidth), float(Renderer::kHeight)};
+    Vec2 window{0, 0};
     Vec2 origin{0, 0};
-    Vec2 size{float(Renderer::kWidth), float(Renderer::kHeight)};
+    Vec2 size{0, 0};
 };
 
 Layout& layout() {
@@ -44,14 +45,16 @@ void WindowEvents::forward(const SDL_Event& event) {
 
 Vec2 WindowEvents::windowToScreen(Vec2 p) {
     const Layout& l = layout();
-    float sx = l.size.x > 0 ? float(Renderer::kWidth) / l.size.x : 1;
-    float sy = l.size.y > 0 ? float(Renderer::kHeight) / l.size.y : 1;
-    return {(p.x - l.origin.x) * sx, float(Renderer::kHeight) - (p.y - l.origin.y) * sy};
+    const Vec2 screen = ScreenSize::current();
+    float sx = l.size.x > 0 ? screen.x / l.size.x : 1;
+    float sy = l.size.y > 0 ? screen.y / l.size.y : 1;
+    return {(p.x - l.origin.x) * sx, screen.y - (p.y - l.origin.y) * sy};
 }
 
 Vec2 WindowEvents::normalizedWindowToScreen(Vec2 n) {
     const Layout& l = layout();
-    return windowToScreen({n.x * l.window.x, n.y * l.window.y});
+    const Vec2 window = l.window.x > 0 ? l.window : ScreenSize::current();
+    return windowToScreen({n.x * window.x, n.y * window.y});
 }
 
 void WindowEvents::setWindowLayout(Vec2 windowSize, Vec2 viewportOrigin, Vec2 viewportSize) {

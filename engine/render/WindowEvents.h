@@ -20,8 +20,9 @@ public:
     static void forward(const SDL_Event& event);
 
     // Letterbox mapping: a window pixel (SDL's, origin top left) to a pixel of the
-    // 1080 x 1920 reference screen (origin bottom left). Points in the bars map outside
-    // 0..1080 x 0..1920. Without a window it is the reference screen itself, y flipped.
+    // screen as it stands (1080 x 1920, or 1920 x 1080 turned; origin bottom left).
+    // Points in the bars map outside the screen. Without a window it is the screen
+    // itself, y flipped.
     static Vec2 windowToScreen(Vec2 windowPixel);
     // For touch events: SDL's normalised window position (0..1, origin top left).
     static Vec2 normalizedWindowToScreen(Vec2 normalized);

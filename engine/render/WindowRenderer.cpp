@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/device/Device.h"
+#include "engine/render/ScreenSize.h"
 #include "engine/render/WindowEvents.h"
 
 #include <SDL.h>
@@ -35,8 +36,7 @@ WindowRenderer::WindowRenderer(Application& app, const std::string& title) : app
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    frameTexture_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
-    if (!frameTexture_) Log::error(std::string("window: no frame texture: ") + SDL_GetError());
+    makeFrameTexture();
     updateLayout();
     Device::setShakeHook([this](float seconds) { shake_.start(SDL_GetTicks64() / 1000.0, seconds); });
     // The loop rests in SDL's wait: input ends it, and so does work posted by a service.
@@ -69,9 +69,29 @@ WindowRenderer::~WindowRenderer() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-Rect WindowRenderer::letterbox(Vec2 window) {
-    float scale = std::min(window.x / float(kWidth), window.y / float(kHeight));
-    Vec2 size{float(kWidth) * scale, float(kHeight) * scale};
+void WindowRenderer::makeFrameTexture() {
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    frameTexture_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width(), height());
+    if (!frameTexture_) Log::error(std::string("window: no frame texture: ") + SDL_GetError());
+}
+
+// The screen turned: the window turns with it (its sides swapped, unless it is already
+// the frame's way round), and the frame texture takes the new size.
+void WindowRenderer::frameResized() {
+    if (!window_ || !presenter_) return;
+    makeFrameTexture();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if ((w > h) != (width() > height())) SDL_SetWindowSize(window_, h, w);
+    updateLayout();
+    presentOwed_ = true;
+}
+
+Rect WindowRenderer::letterbox(Vec2 window) { return letterbox(window, ScreenSize::current()); }
+
+Rect WindowRenderer::letterbox(Vec2 window, Vec2 screen) {
+    float scale = std::min(window.x / screen.x, window.y / screen.y);
+    Vec2 size{screen.x * scale, screen.y * scale};
     return {(window.x - size.x) * 0.5f, (window.y - size.y) * 0.5f, size.x, size.y};
 }
 

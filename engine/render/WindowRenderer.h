@@ -13,8 +13,9 @@ namespace eng {
 
 class Application;
 
-// Shows each finished frame in a resizable portrait window, scaled to fit with black
-// bars (letterbox), and pumps the window's events.
+// Shows each finished frame in a resizable window, scaled to fit with black bars
+// (letterbox), and pumps the window's events. The window opens upright and turns to
+// landscape with the screen.
 class WindowRenderer : public Renderer {
 public:
     static constexpr int kDefaultWidth = 540;
@@ -27,13 +28,16 @@ public:
     void present() override;
     void pumpEvents() override;
     bool presentOwed() const override;
-    // The reference screen's place inside a window of this size (pixels, top left origin).
+    // The screen's place inside a window of this size (pixels, top left origin).
     static Rect letterbox(Vec2 window);
+    static Rect letterbox(Vec2 window, Vec2 screen);
     // A GPU the accelerated renderers could use (Linux: a DRM or NVIDIA device node).
     static bool graphicsDevicePresent();
 
 private:
     void updateLayout();
+    void makeFrameTexture();
+    void frameResized() override;
     void windowEvent(const SDL_Event& event);
 
     Application& app_;

@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "engine/render/ScreenSize.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
@@ -115,7 +116,7 @@ bool onScreen(const LocalToScreen& map, const Rect& band) {
         left = std::min(left, corner.x);
         right = std::max(right, corner.x);
     }
-    return high >= 0 && low <= float(Renderer::kHeight) && right >= 0 && left <= float(Renderer::kWidth);
+    return high >= 0 && low <= float(ScreenSize::height()) && right >= 0 && left <= float(ScreenSize::width());
 }
 
 } // namespace

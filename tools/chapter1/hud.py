@@ -45,12 +45,27 @@ def wide_button(name, x, y, w, h, color, on_click, extra_components=None, label_
               [ui("Label", w / 2, h / 2, w - 30, h - 14, [readable(text("", label_size, WHITE, best_fit=True))])])
 
 
+SCREEN = (1080, 1920)
+
+
+def anchored(o, anchor):
+    """The object keeps its place on the upright screen but hangs from `anchor` of its
+    parent (0..1 each way), so it keeps to that edge when the screen turns to landscape."""
+    x, y = o["rect"]["anchoredPosition"]
+    o["rect"].update({"anchorMin": list(anchor), "anchorMax": list(anchor),
+                      "anchoredPosition": [x - anchor[0] * SCREEN[0], y - anchor[1] * SCREEN[1]]})
+    return o
+
+
+TOP, BOTTOM, CENTRE, BOTTOM_RIGHT = (0.5, 1), (0.5, 0), (0.5, 0.5), (1, 0)
+
+
 def panel(name, card_h, children, card_w=920, card_y=980):
     return stretch(name, [image(DIM)], [
-        ui("Card", 540, card_y, card_w, card_h,
+        anchored(ui("Card", 540, card_y, card_w, card_h,
            [image(WHITE, rounded(40)),
             {"type": "TweenAnimation", "kind": "scale", "from": 0.85, "to": 1, "duration": 0.25, "ease": "outBack"}],
-           children)
+           children), CENTRE)
     ], active=False)
 
 
@@ -225,12 +240,12 @@ def canvas(level_includes):
                        {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}],
         "children": [
             stretch("Background", [image(CREAM, None, False)]),
-            ui("Levels", 540, 1150, 1080, 1100, children=level_includes),
-            ui("Question", 540, 1600, 1000, 200, [text("", 50, INK, best_fit=True)]),
-            top_bar(),
-            hearts_row(),
-            hint_button(),
-            keypad(),
+            anchored(ui("Levels", 540, 1150, 1080, 1100, children=level_includes), TOP),
+            anchored(ui("Question", 540, 1600, 1000, 200, [text("", 50, INK, best_fit=True)]), TOP),
+            anchored(top_bar(), TOP),
+            anchored(hearts_row(), TOP),
+            anchored(hint_button(), BOTTOM_RIGHT),
+            anchored(keypad(), BOTTOM),
             win_panel(),
             fail_panel(),
             hint_panel(),

@@ -230,6 +230,7 @@ import level46  # noqa: E402
 import level48  # noqa: E402
 import level54  # noqa: E402
 import level55  # noqa: E402
+import level57  # noqa: E402
 import level62  # noqa: E402
 import level64  # noqa: E402
 import level66  # noqa: E402
@@ -267,6 +268,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          48: level48.level48,
          54: level54.level54,
          55: level55.level55,
+         57: level57.level57,
          62: level62.level62,
          64: level64.level64,
          66: level66.level66,
