@@ -1,5 +1,6 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/render/BidiOrder.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/ScriptSplitter.h"
 #include "engine/render/TextShaping.h"
@@ -17,12 +18,15 @@ struct Breaker {
     float maxWidth;
     bool japanese;
     std::vector<std::string> lines;
+    std::vector<bool> rightToLeft;  // of each line's paragraph
 
     int width(std::string_view s) const { return TextLayout::measure(s, pixelSize, japanese); }
 
     void breakParagraph(std::string_view paragraph) {
+        paragraphRightToLeft = BidiOrder::isRightToLeft(paragraph);
         if (maxWidth <= 0 || paragraph.empty()) {
             lines.emplace_back(paragraph);
+            rightToLeft.push_back(paragraphRightToLeft);
             return;
         }
         std::string line;
@@ -69,7 +73,10 @@ struct Breaker {
     void finishLine(std::string line) {
         while (!line.empty() && line.back() == ' ') line.pop_back();
         lines.push_back(std::move(line));
+        rightToLeft.push_back(paragraphRightToLeft);
     }
+
+    bool paragraphRightToLeft = false;
 };
 
 } // namespace
@@ -97,11 +104,11 @@ int TextLayout::measure(std::string_view text, int pixelSize, bool japaneseHan) 
     return total;
 }
 
-TextLine TextLayout::makeLine(std::string_view text, int pixelSize, bool japaneseHan) {
+TextLine TextLayout::makeLine(std::string_view text, int pixelSize, bool japaneseHan, bool rightToLeftParagraph) {
     TextLine line;
     line.text = std::string(text);
-    line.rightToLeft = ScriptSplitter::isRightToLeft(text);
-    line.runs = ScriptSplitter::visualOrder(ScriptSplitter::split(text, japaneseHan), line.rightToLeft);
+    line.rightToLeft = rightToLeftParagraph;
+    line.runs = BidiOrder::visualRuns(text, rightToLeftParagraph, japaneseHan);
     for (auto& run : line.runs) {
         line.runWidths.push_back(measure(run, pixelSize));
         line.width += line.runWidths.back();
@@ -117,14 +124,15 @@ LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWi
         laid.lineHeight = int(std::lround(TTF_FontLineSkip(main) * lineSpacing));
         laid.ascent = TTF_FontAscent(main);
     }
-    Breaker breaker{laid.pixelSize, maxWidth, japanese, {}};
+    Breaker breaker{laid.pixelSize, maxWidth, japanese, {}, {}};
     for (std::size_t start = 0;;) {
         std::size_t end = text.find('\n', start);
         breaker.breakParagraph(text.substr(start, end == std::string_view::npos ? end : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    for (auto& line : breaker.lines) laid.lines.push_back(makeLine(line, laid.pixelSize, japanese));
+    for (std::size_t i = 0; i < breaker.lines.size(); ++i)
+        laid.lines.push_back(makeLine(breaker.lines[i], laid.pixelSize, japanese, breaker.rightToLeft[i]));
     return laid;
 }
 

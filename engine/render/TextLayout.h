@@ -42,7 +42,8 @@ public:
     // Shaped advance width of one run at `pixelSize`.
     static int measure(const TextRun& run, int pixelSize);
     static int measure(std::string_view text, int pixelSize, bool japaneseHan);
-    static TextLine makeLine(std::string_view text, int pixelSize, bool japaneseHan);
+    // One line of a paragraph, its runs in drawing order.
+    static TextLine makeLine(std::string_view text, int pixelSize, bool japaneseHan, bool rightToLeftParagraph);
 };
 
 } // namespace eng

@@ -1,3 +1,4 @@
+#include "engine/render/BidiOrder.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/ScriptSplitter.h"
 #include "engine/render/TextLayout.h"
@@ -35,19 +36,66 @@ TEST(ScriptSplitterTest, PicksAFontPerScriptInDrawingOrder) {
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.text);
-        bool rtl = ScriptSplitter::isRightToLeft(c.text);
-        auto runs = ScriptSplitter::visualOrder(ScriptSplitter::split(c.text), rtl);
+        bool rtl = BidiOrder::isRightToLeft(c.text);
+        auto runs = BidiOrder::visualRuns(c.text, rtl, ScriptSplitter::hasKana(c.text));
         ASSERT_EQ(runs.size(), c.faces.size());
         for (std::size_t i = 0; i < runs.size(); ++i) {
             EXPECT_EQ(runs[i].face, c.faces[i]) << "run " << i << " '" << runs[i].text << "'";
             EXPECT_EQ(runs[i].rightToLeft, c.rightToLeft[i]) << "run " << i;
         }
     }
-    auto arabic = ScriptSplitter::visualOrder(ScriptSplitter::split("مرحبا 123 عالم"), true);
+    auto arabic = BidiOrder::visualRuns("مرحبا 123 عالم", true, false);
     // Spaces between the directions go with the paragraph's (right-to-left) runs.
     EXPECT_EQ(arabic[0].text, " عالم");
     EXPECT_EQ(arabic[1].text, "123");
     EXPECT_EQ(arabic[2].text, "مرحبا ");
+}
+
+struct BidiCase {
+    const char* name;
+    const char* text;
+    bool rightToLeftParagraph;
+    std::vector<std::pair<std::string, bool>> runs;  // drawing order: text (logical), right to left
+};
+
+// The drawing order of mixed lines follows the bidirectional algorithm: numbers, Latin
+// words and sums keep their own order inside Arabic, and neutrals (full stops,
+// brackets, signs) take the direction around them.
+TEST(BidiOrderTest, RunsOfMixedLinesAreDrawnInBidirectionalOrder) {
+    const BidiCase cases[] = {
+        {"trailing number and full stop", "بعض الشهور فيها 30 يومًا، وبعضها 31.", true,
+         {{".", true}, {"31", false}, {" يومًا، وبعضها ", true}, {"30", false}, {"بعض الشهور فيها ", true}}},
+        {"Latin word", "اضغط على OK للمتابعة", true, {{" للمتابعة", true}, {"OK", false}, {"اضغط على ", true}}},
+        {"brackets around a number", "العدد (5) هنا", true, {{") هنا", true}, {"5", false}, {"العدد (", true}}},
+        {"sum", "احسب: 2 + 3 = ?", true,
+         {{" = ?", true}, {"3", false}, {" + ", true}, {"2", false}, {"احسب: ", true}}},
+        {"leading number", "31 يومًا", true, {{" يومًا", true}, {"31", false}}},
+        {"Arabic word inside English", "Say مرحبا (hi)", false,
+         {{"Say ", false}, {"مرحبا", true}, {" (hi)", false}}},
+        {"English sentence", "Tap the 3 red apples.", false, {{"Tap the 3 red apples.", false}}},
+    };
+    for (const BidiCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BidiOrder::isRightToLeft(c.text), c.rightToLeftParagraph);
+        std::vector<std::pair<std::string, bool>> runs;
+        for (const TextRun& run : BidiOrder::visualRuns(c.text, c.rightToLeftParagraph, false))
+            runs.emplace_back(run.text, run.rightToLeft);
+        EXPECT_EQ(runs, c.runs);
+    }
+}
+
+// A line of a right-to-left paragraph is ordered as part of it even when the line
+// itself starts with a number or a Latin word.
+TEST(BidiOrderTest, LinesTakeTheirParagraphsDirection) {
+    LaidOutText laid = TextLayout::layout("بعض الشهور فيها 30 يومًا، وبعضها 31.\nOK 31", 40, 0);
+    ASSERT_EQ(laid.lines.size(), 2u);
+    EXPECT_TRUE(laid.lines[0].rightToLeft);
+    EXPECT_FALSE(laid.lines[1].rightToLeft);
+    ASSERT_FALSE(laid.lines[0].runs.empty());
+    EXPECT_EQ(laid.lines[0].runs.front().text, ".");  // the full stop stands left of the 31
+    LaidOutText wrapped = TextLayout::layout("بعض الشهور فيها 30 يومًا، وبعضها 31.", 40, 260);
+    ASSERT_GE(wrapped.lines.size(), 2u);
+    for (const TextLine& line : wrapped.lines) EXPECT_TRUE(line.rightToLeft) << line.text;
 }
 
 TEST(TextLayoutTest, RightToLeftArabicLineIsShapedAndStaysInsideItsRect) {
