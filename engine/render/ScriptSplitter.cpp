@@ -68,44 +68,12 @@ bool sameRun(const TextRun& a, const TextRun& b) {
     return a.face == FontFace::JapaneseCjk || std::string_view(a.script) == b.script;
 }
 
-bool breaksAround(Script s) { return s == Script::Han || s == Script::Kana; }
-
-// Closing marks that must not start a line.
-bool closesCjk(char32_t c) {
-    return c == 0x3001 || c == 0x3002 || c == 0xFF0C || c == 0xFF01 || c == 0xFF1F || c == 0x300D ||
-           c == 0xFF09 || c == 0x30FC;
-}
-
 } // namespace
 
 bool ScriptSplitter::hasKana(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();)
         if (classify(utf8::decode(text, pos)) == Script::Kana) return true;
     return false;
-}
-
-std::vector<std::string_view> ScriptSplitter::breakableTokens(std::string_view paragraph) {
-    std::vector<std::string_view> tokens;
-    std::size_t tokenStart = 0;
-    bool afterSpace = false, afterCjk = false;
-    for (std::size_t pos = 0; pos < paragraph.size();) {
-        std::size_t start = pos;
-        char32_t c = utf8::decode(paragraph, pos);
-        Script s = classify(c);
-        bool space = c == ' ' || c == 0x3000;
-        bool breakHere = start > tokenStart && !space && s != Script::Attach && !closesCjk(c) &&
-                         (afterSpace || afterCjk || breaksAround(s));
-        if (breakHere) {
-            tokens.push_back(paragraph.substr(tokenStart, start - tokenStart));
-            tokenStart = start;
-        }
-        if (s != Script::Attach) {
-            afterSpace = space;
-            afterCjk = breaksAround(s) || closesCjk(c);
-        }
-    }
-    if (tokenStart < paragraph.size()) tokens.push_back(paragraph.substr(tokenStart));
-    return tokens;
 }
 
 std::vector<std::string_view> ScriptSplitter::clusters(std::string_view text) {

@@ -17,8 +17,6 @@ public:
     static std::vector<TextRun> split(std::string_view text);
     static std::vector<TextRun> split(std::string_view text, bool japaneseHan);
     static bool hasKana(std::string_view text);
-    // Where a line may break: after spaces, and around each Han or kana character.
-    static std::vector<std::string_view> breakableTokens(std::string_view paragraph);
     // The text cut into code points, combining marks and emoji modifiers kept with theirs.
     static std::vector<std::string_view> clusters(std::string_view text);
 };
