@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev libtweeny-dev nlohmann-json3-dev
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libfontconfig-dev
+  libfribidi-dev libunibreak-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   python3

@@ -1,5 +1,7 @@
 #include "engine/render/ScriptSplitter.h"
 
+#include "engine/render/BidiOrder.h"
+
 #include "engine/render/Utf8.h"
 
 #include <algorithm>
@@ -43,7 +45,6 @@ Script classify(char32_t c) {
     return Script::Neutral;
 }
 
-bool isRtl(Script s) { return s == Script::Arabic || s == Script::Hebrew; }
 
 TextRun runFor(Script s, bool japanese) {
     switch (s) {
@@ -67,44 +68,12 @@ bool sameRun(const TextRun& a, const TextRun& b) {
     return a.face == FontFace::JapaneseCjk || std::string_view(a.script) == b.script;
 }
 
-bool breaksAround(Script s) { return s == Script::Han || s == Script::Kana; }
-
-// Closing marks that must not start a line.
-bool closesCjk(char32_t c) {
-    return c == 0x3001 || c == 0x3002 || c == 0xFF0C || c == 0xFF01 || c == 0xFF1F || c == 0x300D ||
-           c == 0xFF09 || c == 0x30FC;
-}
-
 } // namespace
 
 bool ScriptSplitter::hasKana(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();)
         if (classify(utf8::decode(text, pos)) == Script::Kana) return true;
     return false;
-}
-
-std::vector<std::string_view> ScriptSplitter::breakableTokens(std::string_view paragraph) {
-    std::vector<std::string_view> tokens;
-    std::size_t tokenStart = 0;
-    bool afterSpace = false, afterCjk = false;
-    for (std::size_t pos = 0; pos < paragraph.size();) {
-        std::size_t start = pos;
-        char32_t c = utf8::decode(paragraph, pos);
-        Script s = classify(c);
-        bool space = c == ' ' || c == 0x3000;
-        bool breakHere = start > tokenStart && !space && s != Script::Attach && !closesCjk(c) &&
-                         (afterSpace || afterCjk || breaksAround(s));
-        if (breakHere) {
-            tokens.push_back(paragraph.substr(tokenStart, start - tokenStart));
-            tokenStart = start;
-        }
-        if (s != Script::Attach) {
-            afterSpace = space;
-            afterCjk = breaksAround(s) || closesCjk(c);
-        }
-    }
-    if (tokenStart < paragraph.size()) tokens.push_back(paragraph.substr(tokenStart));
-    return tokens;
 }
 
 std::vector<std::string_view> ScriptSplitter::clusters(std::string_view text) {
@@ -126,7 +95,7 @@ std::vector<std::string_view> ScriptSplitter::clusters(std::string_view text) {
 std::vector<TextRun> ScriptSplitter::split(std::string_view text) { return split(text, hasKana(text)); }
 
 std::vector<TextRun> ScriptSplitter::split(std::string_view text, bool japanese) {
-    const bool rtlParagraph = isRightToLeft(text);
+    const bool rtlParagraph = BidiOrder::isRightToLeft(text);
     std::vector<TextRun> runs;
     std::string pendingNeutral;  // neutrals before the first strong character
     std::size_t neutralTail = 0;  // bytes of neutrals at the end of the last run
@@ -179,32 +148,6 @@ std::vector<TextRun> ScriptSplitter::split(std::string_view text, bool japanese)
     }
     if (!pendingNeutral.empty()) runs.push_back({FontFace::Sans, "Latn", false, pendingNeutral});
     std::erase_if(runs, [](const TextRun& r) { return r.text.empty(); });
-    return runs;
-}
-
-bool ScriptSplitter::isRightToLeft(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        Script s = classify(utf8::decode(text, pos));
-        if (isRtl(s)) return true;
-        if (s != Script::Neutral && s != Script::Attach && s != Script::Digit) return false;
-    }
-    return false;
-}
-
-std::vector<TextRun> ScriptSplitter::visualOrder(std::vector<TextRun> runs, bool rightToLeftParagraph) {
-    // Reverse the stretches that go against the paragraph, then the whole line for a
-    // right-to-left paragraph: a simplified bidirectional ordering, enough for labels.
-    auto against = [&](const TextRun& r) { return r.rightToLeft != rightToLeftParagraph; };
-    for (auto it = runs.begin(); it != runs.end();) {
-        if (!against(*it)) {
-            ++it;
-            continue;
-        }
-        auto end = std::find_if_not(it, runs.end(), against);
-        std::reverse(it, end);
-        it = end;
-    }
-    if (rightToLeftParagraph) std::reverse(runs.begin(), runs.end());
     return runs;
 }
 

@@ -9,6 +9,7 @@ namespace eng {
 // Cuts text into runs of one script each, so every run gets a font that has its
 // glyphs and the shaper its script and direction. Spaces and punctuation join the run
 // they stand in; digits in right-to-left text make their own left-to-right runs;
+// the order in which runs are drawn is BidiOrder's;
 // emoji sequences (skin tones, joiners, flags, variation selectors) stay whole.
 class ScriptSplitter {
 public:
@@ -16,14 +17,8 @@ public:
     static std::vector<TextRun> split(std::string_view text);
     static std::vector<TextRun> split(std::string_view text, bool japaneseHan);
     static bool hasKana(std::string_view text);
-    // Where a line may break: after spaces, and around each Han or kana character.
-    static std::vector<std::string_view> breakableTokens(std::string_view paragraph);
     // The text cut into code points, combining marks and emoji modifiers kept with theirs.
     static std::vector<std::string_view> clusters(std::string_view text);
-    // The direction of a paragraph: that of its first strongly directional character.
-    static bool isRightToLeft(std::string_view text);
-    // Runs of one line, logical order -> left-to-right drawing order.
-    static std::vector<TextRun> visualOrder(std::vector<TextRun> runs, bool rightToLeftParagraph);
 };
 
 } // namespace eng

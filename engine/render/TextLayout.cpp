@@ -1,6 +1,8 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/render/BidiOrder.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/LineBreaks.h"
 #include "engine/render/ScriptSplitter.h"
 #include "engine/render/TextShaping.h"
 
@@ -17,58 +19,72 @@ struct Breaker {
     float maxWidth;
     bool japanese;
     std::vector<std::string> lines;
+    std::vector<bool> rightToLeft;  // of each line's paragraph
+    bool paragraphRightToLeft = false;
 
     int width(std::string_view s) const { return TextLayout::measure(s, pixelSize, japanese); }
 
+    // Fills each line with as many of the pieces between break opportunities as fit.
     void breakParagraph(std::string_view paragraph) {
+        paragraphRightToLeft = BidiOrder::isRightToLeft(paragraph);
         if (maxWidth <= 0 || paragraph.empty()) {
-            lines.emplace_back(paragraph);
+            finishLine(std::string(paragraph));
             return;
         }
         std::string line;
         int lineWidth = 0;
-        for (std::string_view token : ScriptSplitter::breakableTokens(paragraph)) {
-            int tokenWidth = width(token);
-            if (!line.empty() && lineWidth + visibleWidth(token, tokenWidth) > maxWidth) {
+        std::size_t pieceStart = 0;
+        for (std::size_t pieceEnd : LineBreaks::opportunities(paragraph, japanese ? "ja" : "")) {
+            std::string_view piece = paragraph.substr(pieceStart, pieceEnd - pieceStart);
+            pieceStart = pieceEnd;
+            int pieceWidth = width(piece);
+            if (!line.empty() && lineWidth + visibleWidth(piece, pieceWidth) > maxWidth) {
                 finishLine(line);
                 line.clear();
                 lineWidth = 0;
             }
-            if (line.empty() && tokenWidth > maxWidth) {
-                breakLongToken(token, line, lineWidth);
+            if (line.empty() && visibleWidth(piece, pieceWidth) > maxWidth) {
+                breakLongPiece(piece, line, lineWidth);
                 continue;
             }
-            line.append(token);
-            lineWidth += tokenWidth;
+            line.append(piece);
+            lineWidth += pieceWidth;
         }
         if (!line.empty() || lines.empty()) finishLine(line);
     }
 
-    // Trailing spaces may hang past the edge.
-    int visibleWidth(std::string_view token, int tokenWidth) const {
-        std::size_t end = token.find_last_not_of(' ');
-        if (end == std::string_view::npos) return 0;
-        return end + 1 == token.size() ? tokenWidth : width(token.substr(0, end + 1));
+    static bool isSpace(std::string_view piece, std::size_t end) {
+        return piece.substr(0, end).ends_with(' ') || piece.substr(0, end).ends_with("\u3000");
     }
 
-    void breakLongToken(std::string_view token, std::string& line, int& lineWidth) {
-        for (std::string_view cluster : ScriptSplitter::clusters(token)) {
+    // Spaces at the end of a line may hang past the edge.
+    int visibleWidth(std::string_view piece, int pieceWidth) const {
+        std::size_t end = piece.size();
+        while (end > 0 && isSpace(piece, end)) end -= piece[end - 1] == ' ' ? 1 : 3;
+        if (end == 0) return 0;
+        return end == piece.size() ? pieceWidth : width(piece.substr(0, end));
+    }
+
+    // A piece wider than the line (a long compound word) is cut between characters.
+    void breakLongPiece(std::string_view piece, std::string& line, int& lineWidth) {
+        for (std::string_view cluster : ScriptSplitter::clusters(piece)) {
             std::string candidate = line + std::string(cluster);
-            int w = width(candidate);
+            int w = visibleWidth(candidate, width(candidate));
             if (!line.empty() && w > maxWidth) {
                 finishLine(line);
                 line = std::string(cluster);
                 lineWidth = width(line);
             } else {
                 line = std::move(candidate);
-                lineWidth = w;
+                lineWidth = width(line);
             }
         }
     }
 
     void finishLine(std::string line) {
-        while (!line.empty() && line.back() == ' ') line.pop_back();
+        while (isSpace(line, line.size())) line.resize(line.size() - (line.back() == ' ' ? 1 : 3));
         lines.push_back(std::move(line));
+        rightToLeft.push_back(paragraphRightToLeft);
     }
 };
 
@@ -97,11 +113,11 @@ int TextLayout::measure(std::string_view text, int pixelSize, bool japaneseHan) 
     return total;
 }
 
-TextLine TextLayout::makeLine(std::string_view text, int pixelSize, bool japaneseHan) {
+TextLine TextLayout::makeLine(std::string_view text, int pixelSize, bool japaneseHan, bool rightToLeftParagraph) {
     TextLine line;
     line.text = std::string(text);
-    line.rightToLeft = ScriptSplitter::isRightToLeft(text);
-    line.runs = ScriptSplitter::visualOrder(ScriptSplitter::split(text, japaneseHan), line.rightToLeft);
+    line.rightToLeft = rightToLeftParagraph;
+    line.runs = BidiOrder::visualRuns(text, rightToLeftParagraph, japaneseHan);
     for (auto& run : line.runs) {
         line.runWidths.push_back(measure(run, pixelSize));
         line.width += line.runWidths.back();
@@ -117,14 +133,15 @@ LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWi
         laid.lineHeight = int(std::lround(TTF_FontLineSkip(main) * lineSpacing));
         laid.ascent = TTF_FontAscent(main);
     }
-    Breaker breaker{laid.pixelSize, maxWidth, japanese, {}};
+    Breaker breaker{laid.pixelSize, maxWidth, japanese, {}, {}, false};
     for (std::size_t start = 0;;) {
         std::size_t end = text.find('\n', start);
         breaker.breakParagraph(text.substr(start, end == std::string_view::npos ? end : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    for (auto& line : breaker.lines) laid.lines.push_back(makeLine(line, laid.pixelSize, japanese));
+    for (std::size_t i = 0; i < breaker.lines.size(); ++i)
+        laid.lines.push_back(makeLine(breaker.lines[i], laid.pixelSize, japanese, breaker.rightToLeft[i]));
     return laid;
 }
 
@@ -153,6 +170,14 @@ int estimatedFit(const LaidOutText& atMax, Vec2 box, bool wrap) {
 
 LaidOutText TextLayout::bestFit(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
                                 float lineSpacing) {
+    LaidOutText best = largestFitting(text, minSize, maxSize, box, wrap, lineSpacing);
+    // A line too long at the smallest size wraps rather than shrinking further.
+    if (!wrap && !fits(best, box)) return layout(text, best.pixelSize, box.x, lineSpacing);
+    return best;
+}
+
+LaidOutText TextLayout::largestFitting(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
+                                       float lineSpacing) {
     minSize = std::max(1, minSize);
     maxSize = std::max(minSize, maxSize);
     float limit = wrap ? box.x : 0;

@@ -27,14 +27,15 @@ struct LaidOutText {
     int height() const { return lineHeight * int(lines.size()); }
 };
 
-// Breaks text into lines: at "\n" always, and, with a width limit, between words or
-// around CJK characters (a word longer than the line is broken between characters).
+// Breaks text into lines: at "\n" always, and, with a width limit, where the Unicode
+// line-breaking rules allow (a word longer than the line is cut between characters).
 // Sizes are pixels (a font size is pixels per em).
 class TextLayout {
 public:
     static LaidOutText layout(std::string_view text, int pixelSize, float maxWidth, float lineSpacing = 1);
     // The largest size in [minSize, maxSize] whose lines fit the box (wrapping when
-    // `wrap`); the smallest size when none fits.
+    // `wrap`). Text never shrinks below minSize: when nothing fits, it is laid out at
+    // minSize, wrapped at the box's width.
     static LaidOutText bestFit(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
                                float lineSpacing = 1);
     static bool fits(const LaidOutText& laid, Vec2 box);
@@ -42,7 +43,13 @@ public:
     // Shaped advance width of one run at `pixelSize`.
     static int measure(const TextRun& run, int pixelSize);
     static int measure(std::string_view text, int pixelSize, bool japaneseHan);
-    static TextLine makeLine(std::string_view text, int pixelSize, bool japaneseHan);
+    // One line of a paragraph, its runs in drawing order.
+    static TextLine makeLine(std::string_view text, int pixelSize, bool japaneseHan, bool rightToLeftParagraph);
+
+private:
+    // The largest size that fits, else minSize.
+    static LaidOutText largestFitting(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
+                                      float lineSpacing);
 };
 
 } // namespace eng

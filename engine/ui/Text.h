@@ -24,8 +24,8 @@ public:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;            // break lines at the rectangle's width
-    bool bestFit = false;        // shrink (down to minSize) until the text fits
-    int minSize = 10;
+    bool bestFit = false;        // shrink (never below minSize) until the text fits
+    int minSize = 40;            // the smallest text read without effort on a phone
     int maxSize = 40;
     float lineSpacing = 1;
 

@@ -1,4 +1,6 @@
+#include "engine/render/BidiOrder.h"
 #include "engine/render/FontFace.h"
+#include "engine/render/LineBreaks.h"
 #include "engine/render/ScriptSplitter.h"
 #include "engine/render/TextLayout.h"
 
@@ -35,19 +37,141 @@ TEST(ScriptSplitterTest, PicksAFontPerScriptInDrawingOrder) {
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.text);
-        bool rtl = ScriptSplitter::isRightToLeft(c.text);
-        auto runs = ScriptSplitter::visualOrder(ScriptSplitter::split(c.text), rtl);
+        bool rtl = BidiOrder::isRightToLeft(c.text);
+        auto runs = BidiOrder::visualRuns(c.text, rtl, ScriptSplitter::hasKana(c.text));
         ASSERT_EQ(runs.size(), c.faces.size());
         for (std::size_t i = 0; i < runs.size(); ++i) {
             EXPECT_EQ(runs[i].face, c.faces[i]) << "run " << i << " '" << runs[i].text << "'";
             EXPECT_EQ(runs[i].rightToLeft, c.rightToLeft[i]) << "run " << i;
         }
     }
-    auto arabic = ScriptSplitter::visualOrder(ScriptSplitter::split("مرحبا 123 عالم"), true);
+    auto arabic = BidiOrder::visualRuns("مرحبا 123 عالم", true, false);
     // Spaces between the directions go with the paragraph's (right-to-left) runs.
     EXPECT_EQ(arabic[0].text, " عالم");
     EXPECT_EQ(arabic[1].text, "123");
     EXPECT_EQ(arabic[2].text, "مرحبا ");
+}
+
+struct BidiCase {
+    const char* name;
+    const char* text;
+    bool rightToLeftParagraph;
+    std::vector<std::pair<std::string, bool>> runs;  // drawing order: text (logical), right to left
+};
+
+// The drawing order of mixed lines follows the bidirectional algorithm: numbers, Latin
+// words and sums keep their own order inside Arabic, and neutrals (full stops,
+// brackets, signs) take the direction around them.
+TEST(BidiOrderTest, RunsOfMixedLinesAreDrawnInBidirectionalOrder) {
+    const BidiCase cases[] = {
+        {"trailing number and full stop", "بعض الشهور فيها 30 يومًا، وبعضها 31.", true,
+         {{".", true}, {"31", false}, {" يومًا، وبعضها ", true}, {"30", false}, {"بعض الشهور فيها ", true}}},
+        {"Latin word", "اضغط على OK للمتابعة", true, {{" للمتابعة", true}, {"OK", false}, {"اضغط على ", true}}},
+        {"brackets around a number", "العدد (5) هنا", true, {{") هنا", true}, {"5", false}, {"العدد (", true}}},
+        {"sum", "احسب: 2 + 3 = ?", true,
+         {{" = ?", true}, {"3", false}, {" + ", true}, {"2", false}, {"احسب: ", true}}},
+        {"leading number", "31 يومًا", true, {{" يومًا", true}, {"31", false}}},
+        {"Arabic word inside English", "Say مرحبا (hi)", false,
+         {{"Say ", false}, {"مرحبا", true}, {" (hi)", false}}},
+        {"English sentence", "Tap the 3 red apples.", false, {{"Tap the 3 red apples.", false}}},
+    };
+    for (const BidiCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BidiOrder::isRightToLeft(c.text), c.rightToLeftParagraph);
+        std::vector<std::pair<std::string, bool>> runs;
+        for (const TextRun& run : BidiOrder::visualRuns(c.text, c.rightToLeftParagraph, false))
+            runs.emplace_back(run.text, run.rightToLeft);
+        EXPECT_EQ(runs, c.runs);
+    }
+}
+
+// A line of a right-to-left paragraph is ordered as part of it even when the line
+// itself starts with a number or a Latin word.
+TEST(BidiOrderTest, LinesTakeTheirParagraphsDirection) {
+    LaidOutText laid = TextLayout::layout("بعض الشهور فيها 30 يومًا، وبعضها 31.\nOK 31", 40, 0);
+    ASSERT_EQ(laid.lines.size(), 2u);
+    EXPECT_TRUE(laid.lines[0].rightToLeft);
+    EXPECT_FALSE(laid.lines[1].rightToLeft);
+    ASSERT_FALSE(laid.lines[0].runs.empty());
+    EXPECT_EQ(laid.lines[0].runs.front().text, ".");  // the full stop stands left of the 31
+    LaidOutText wrapped = TextLayout::layout("بعض الشهور فيها 30 يومًا، وبعضها 31.", 40, 260);
+    ASSERT_GE(wrapped.lines.size(), 2u);
+    for (const TextLine& line : wrapped.lines) EXPECT_TRUE(line.rightToLeft) << line.text;
+}
+
+std::vector<std::string> piecesBetweenBreaks(const std::string& text, const char* language) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t end : LineBreaks::opportunities(text, language)) {
+        pieces.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return pieces;
+}
+
+struct BreakCase {
+    const char* name;
+    const char* text;
+    const char* language;
+    std::vector<std::string> pieces;  // what lies between the places a line may break
+};
+
+// Closing marks and full stops stay with what they close; Chinese and Japanese break
+// between characters; other languages after the spaces between words.
+TEST(LineBreaksTest, LinesMayBreakWhereTheUnicodeRulesAllow) {
+    const BreakCase cases[] = {
+        {"Japanese full stop and comma", "はい。いいえ、だめ！", "ja", {"は", "い。", "い", "い", "え、", "だ", "め！"}},
+        {"Japanese corner brackets", "「答え」です。", "ja", {"「答", "え」", "で", "す。"}},
+        {"Chinese punctuation and brackets", "你好，世界！（答案）", "zh",
+         {"你", "好，", "世", "界！", "（答", "案）"}},
+        {"English sentence", "Tap the red apple.", "", {"Tap ", "the ", "red ", "apple."}},
+        {"brackets in English", "Watch (30 s) now!", "", {"Watch ", "(30 ", "s) ", "now!"}},
+        {"German compound", "Donaudampfschifffahrt ist lang", "", {"Donaudampfschifffahrt ", "ist ", "lang"}},
+        {"flags stay whole", "Go 🇫🇷🇩🇪", "", {"Go ", "🇫🇷", "🇩🇪"}},
+    };
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(piecesBetweenBreaks(c.text, c.language), c.pieces);
+    }
+}
+
+struct WrapCase {
+    const char* name;
+    const char* text;
+    float widthInEm;  // of the line, in font sizes
+};
+
+// Wrapped at widths that fall everywhere in the text: every line fits, none starts with
+// a closing mark or a full stop, and the lines put together give the text back (spaces
+// at the breaks aside).
+TEST(LineBreaksTest, WrappedLinesFitAndNeverStartWithClosingPunctuation) {
+    const WrapCase cases[] = {
+        {"Japanese video button", "動画を見てヒントをもらってください。", 3},
+        {"Japanese quotation", "「答え」は、ここです。", 2},
+        {"Chinese", "你好，世界！请找到这个谜题的答案（在图片里）。", 3},
+        {"German compound longer than the line", "Donaudampfschifffahrtsgesellschaft", 4},
+        {"English sentence", "Find the odd one out, then tap it.", 5},
+    };
+    const int size = 40;
+    for (const WrapCase& c : cases) {
+        for (float em = c.widthInEm; em < c.widthInEm + 3; em += 0.25f) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(em) + " em");
+            const float width = em * size;
+            LaidOutText laid = TextLayout::layout(c.text, size, width);
+            ASSERT_GE(laid.lines.size(), 2u);
+            std::string joined;
+            for (const TextLine& line : laid.lines) {
+                EXPECT_LE(line.width, width) << line.text;
+                for (const char* closing : {"。", "、", "，", "！", "」", "）", ")", ".", ",", "!"})
+                    EXPECT_FALSE(line.text.starts_with(closing)) << line.text;
+                joined += line.text;
+            }
+            std::string spaceless = c.text;
+            std::erase(spaceless, ' ');
+            std::erase(joined, ' ');
+            EXPECT_EQ(joined, spaceless);
+        }
+    }
 }
 
 TEST(TextLayoutTest, RightToLeftArabicLineIsShapedAndStaysInsideItsRect) {
@@ -122,6 +246,22 @@ TEST(TextLayoutTest, BestFitShrinksUntilTheTextFits) {
     // Short text keeps the maximum; text that never fits gets the minimum.
     EXPECT_EQ(TextLayout::bestFit("Hi", 10, 60, box, true).pixelSize, 60);
     EXPECT_EQ(TextLayout::bestFit(text + text + text + text, 10, 60, {60, 20}, true).pixelSize, 10);
+}
+
+// Text that cannot fit at its minimum size stays at that size, readable: a wrapping
+// label overflows its box, and a one-line label wraps at the box's width.
+TEST(TextLayoutTest, BestFitNeverShrinksBelowTheMinimum) {
+    const std::string text = "A label far too long for its little box";
+    const Vec2 box{300, 40};
+    for (bool wrap : {true, false}) {
+        SCOPED_TRACE(wrap ? "wrapping" : "one line");
+        LaidOutText fitted = TextLayout::bestFit(text, 40, 80, box, wrap);
+        EXPECT_EQ(fitted.pixelSize, 40);
+        EXPECT_GE(fitted.lines.size(), 2u);
+        for (const TextLine& line : fitted.lines) EXPECT_LE(line.width, box.x) << line.text;
+    }
+    // A one-line label that fits keeps one line.
+    EXPECT_EQ(TextLayout::bestFit("Short", 20, 80, {300, 40}, false).lines.size(), 1u);
 }
 
 } // namespace
