@@ -1,4 +1,5 @@
 #include "ChapterTwoStage.h"
+#include "KeypadKeys.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,25 +24,9 @@ Script& keypad(ChapterTwoStage& stage, bool withLabel = true) {
     return *script;
 }
 
-void press(KeypadLogic& pad, char digit) {
-    switch (digit) {
-    case '0': pad.Zero(); break;
-    case '1': pad.One(); break;
-    case '2': pad.Two(); break;
-    case '3': pad.Three(); break;
-    case '4': pad.Four(); break;
-    case '5': pad.Five(); break;
-    case '6': pad.Six(); break;
-    case '7': pad.Seven(); break;
-    case '8': pad.Eight(); break;
-    case '9': pad.Nine(); break;
-    default: FAIL() << "no key " << digit;
-    }
-}
+void press(KeypadLogic& pad, char digit) { testing::pressDigit(pad, digit); }
 
-void type(KeypadLogic& pad, const std::string& digits) {
-    for (char d : digits) press(pad, d);
-}
+void type(KeypadLogic& pad, const std::string& digits) { testing::typeDigits(pad, digits); }
 
 TEST(Keypad, EntryIsCutToItsLengthOnceAFrameAndDeleteClearsIt) {
     ChapterTwoStage stage;

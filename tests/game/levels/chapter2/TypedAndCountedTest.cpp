@@ -2,6 +2,7 @@
 // keyboard and its two checks, the digit keypad beside a rock, the text field, the
 // three counters with the red one that skips, and the counter that wants any grab.
 #include "ChapterTwoStage.h"
+#include "KeypadKeys.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/InputField.h"
@@ -20,6 +21,7 @@ namespace game {
 namespace {
 
 using testing::ChapterTwoStage;
+using testing::typeDigits;
 
 Logic172& keyboard(ChapterTwoStage& stage) {
     auto* k = stage.world.createObject("Keyboard")->addComponent<Logic172>();
@@ -107,25 +109,6 @@ Rocky rockLevel(ChapterTwoStage& stage) {
     return r;
 }
 
-void pressDigit(KeypadLogic& pad, char d) {
-    switch (d) {
-    case '0': pad.Zero(); break;
-    case '1': pad.One(); break;
-    case '2': pad.Two(); break;
-    case '3': pad.Three(); break;
-    case '4': pad.Four(); break;
-    case '5': pad.Five(); break;
-    case '6': pad.Six(); break;
-    case '7': pad.Seven(); break;
-    case '8': pad.Eight(); break;
-    case '9': pad.Nine(); break;
-    default: ADD_FAILURE() << "no key for " << d;
-    }
-}
-
-void typeDigits(KeypadLogic& pad, const std::string& digits) {
-    for (char d : digits) pressDigit(pad, d);
-}
 
 struct Digits {
     const char* typed;
