@@ -57,9 +57,13 @@ void Rigidbody2D::setMass(float mass) {
     if (body_) physics_->applyMass(*this);
 }
 
+// New gravity wakes a resting body, so a body hanging still falls as soon as it changes.
 void Rigidbody2D::setGravityScale(float scale) {
+    const bool changed = scale != gravityScale_;
     gravityScale_ = scale;
-    if (body_) body_->SetGravityScale(scale);
+    if (!body_) return;
+    body_->SetGravityScale(scale);
+    if (changed) WakeUp();
 }
 
 void Rigidbody2D::setLinearDrag(float drag) {

@@ -27,7 +27,6 @@ void Logic163::Update() {
         auto* body = parent.child(i)->gameObject().getComponent<eng::Rigidbody2D>();
         if (!body) continue;
         body->setGravityScale(-1);
-        body->WakeUp();  // a body hanging still has fallen asleep, and new gravity does not wake it
     }
 }
 

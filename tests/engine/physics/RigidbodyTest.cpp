@@ -100,6 +100,22 @@ TEST_F(RigidbodyTest, SleepingBodyStaysUntilWokenAndRestingBodiesFallAsleep) {
     EXPECT_FALSE(body->isAwake()) << "a body at rest falls asleep on its own";
 }
 
+TEST_F(RigidbodyTest, NewGravityWakesASleepingBodyAndTheSameGravityLeavesItAsleep) {
+    GameObject* o = dynamicBox("Box", {0, 0});
+    auto* body = o->getComponent<Rigidbody2D>();
+    body->setGravityScale(0);
+    frames(1);
+    body->Sleep();
+    body->setGravityScale(0);
+    frames(1);
+    EXPECT_TRUE(body->isSleeping()) << "setting the gravity it has is no change";
+
+    body->setGravityScale(-1);
+    frames(25);
+    EXPECT_FALSE(body->isSleeping());
+    EXPECT_GT(o->transform().position().y, 0.5f) << "it falls upward at once";
+}
+
 TEST_F(RigidbodyTest, TransformsMovedByCodeTeleportBodiesOfEveryType) {
     for (RigidbodyType2D type : {RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic, RigidbodyType2D::Static}) {
         GameObject* o = dynamicBox("Box", {0, 0});
