@@ -225,9 +225,12 @@ import level32  # noqa: E402
 import level35  # noqa: E402
 import level36  # noqa: E402
 import level41  # noqa: E402
+import level43  # noqa: E402
 import level45  # noqa: E402
 import level46  # noqa: E402
+import level47  # noqa: E402
 import level48  # noqa: E402
+import level53  # noqa: E402
 import level54  # noqa: E402
 import level55  # noqa: E402
 import level57  # noqa: E402
@@ -263,9 +266,12 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          35: level35.level35,
          36: level36.level36,
          41: level41.level41,
+         43: level43.level43,
          45: level45.level45,
          46: level46.level46,
+         47: level47.level47,
          48: level48.level48,
+         53: level53.level53,
          54: level54.level54,
          55: level55.level55,
          57: level57.level57,
