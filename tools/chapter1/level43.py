@@ -1,6 +1,7 @@
 """Level 43: ten snowmen stand at the end of a snowy lane and a tiny snowball waits at
 the other. Bowled as it is, it knocks down only half of them. Rolled around in the snow
 first (dragged), it grows like a real snowball; big enough, it knocks them all down."""
+from glyph_button import glyph_button
 from levels import HIDE_KEYPAD, level, question
 from scene_parts import *
 
@@ -38,10 +39,8 @@ def snowball():
 
 
 def go_button():
-    return ui("Go", 920, 130, 200, 200, [image(GREEN, rounded(100, WHITE, 6)), button([
-        click_sound(), call("Snowball", "Dragger", "AllowDrag", False), call(".", "Level43", "OnClickGoButton")])], [
-        picture("Glyph", 100, 100, 130, "🎳"),
-    ])
+    return glyph_button("Go", 920, 130, "🎳", [call("Snowball", "Dragger", "AllowDrag", False),
+                                              call(".", "Level43", "OnClickGoButton")])
 
 
 def flakes():

@@ -1,7 +1,8 @@
 """Level 53: the arrow flies straight, but the bow is aimed above the board. Nothing
 turns the bow: two fingers spread (or pinched) on the screen stretch the board upwards
 until it stands in the arrow's way."""
-from levels import GM, HIDE_KEYPAD, level, question
+from glyph_button import glyph_button
+from levels import HIDE_KEYPAD, level, question
 from scene_parts import *
 
 WOOD = "#c68642"
@@ -51,10 +52,8 @@ def bow():
 
 
 def shoot_button():
-    return ui("Shoot", 540, 130, 200, 200, [image(GREEN, rounded(100, WHITE, 6)), button([
-        click_sound(), call("Shoot", "GameObject", "SetActive", False), call(".", "Level53", "CheckToWin")])], [
-        picture("Glyph", 100, 100, 130, "🎯"),
-    ])
+    return glyph_button("Shoot", 540, 130, "🎯", [call("Shoot", "GameObject", "SetActive", False),
+                                                 call(".", "Level53", "CheckToWin")])
 
 
 def level53():
