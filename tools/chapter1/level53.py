@@ -52,7 +52,9 @@ def bow():
 
 
 def shoot_button():
+    # Once shot, the board keeps its height: the arrow's flight was judged against it.
     return glyph_button("Shoot", 540, 130, "🎯", [call("Shoot", "GameObject", "SetActive", False),
+                                                 call("Stretch", "ZoomInZoomOut", "set_enabled", False),
                                                  call(".", "Level53", "CheckToWin")])
 
 

@@ -27,7 +27,8 @@ void Level43::OnClickGoButton() {
 void Level43::GrowBall() {
     if (!ball) return;
     auto* dragger = ball->gameObject().getComponent<Dragger>();
-    if (!dragger) return;
+    // A ball that may no longer be dragged (bowled) rolls through no more snow.
+    if (!dragger || !dragger->allowDrag) return;
     const float size = std::min(maxSize, ball->localScale().x + dragger->deltaMag * growthPerPixel);
     ball->setLocalScale({size, size, 1});
 }

@@ -94,7 +94,7 @@ TEST_P(Bowled, AllPinsFallAndTheLevelIsWonAfterOneAndAHalfSecondsOrHalfFallAndIt
 INSTANTIATE_TEST_SUITE_P(Level43, Bowled, ::testing::ValuesIn(kBowlCases),
                          [](const ::testing::TestParamInfo<BowlCase>& info) { return std::string(info.param.name); });
 
-TEST_F(Bowling, DraggingTheBallGrowsItWithTheDistanceUpToItsLargestSizeAndPutsItBack) {
+TEST_F(Bowling, DraggingGrowsTheBallWithTheDistanceUpToItsLargestSizePutsItBackAndStopsOnceBowled) {
     level->growthPerPixel = 0.002f;
     level->maxSize = 2.5f;
     play();
@@ -115,7 +115,11 @@ TEST_F(Bowling, DraggingTheBallGrowsItWithTheDistanceUpToItsLargestSizeAndPutsIt
         EXPECT_EQ(rectOf(*ballPiece).localScale().y, ballSize()) << "it stays round";
         EXPECT_EQ(anchoredOf(ballPiece), start) << "back at the start line after the drag";
     }
+    setBallSize(2.1f);
+    ballPiece->AllowDrag(false);  // as the go button does before bowling
     level->OnClickGoButton();
+    dragBy(ballPiece, {0, 300});
+    EXPECT_EQ(ballSize(), 2.1f) << "a bowled ball grows no more";
     scene.seconds(1.6f);
     EXPECT_TRUE(won());
 }
