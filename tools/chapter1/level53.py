@@ -7,6 +7,8 @@ from scene_parts import *
 
 WOOD = "#c68642"
 WOOD_DARK = "#7a4b21"
+YARD_W, YARD_H = 1040, 860
+YARD_X, YARD_Y = 540 - YARD_W / 2, 440 - YARD_H / 2  # its lower left corner in the level
 GROUND = 100
 BOARD_X, BOARD_W, BOARD_H = 860, 130, 300
 REQ_SCALE = 1.8
@@ -18,7 +20,7 @@ HIT_X = BOARD_X - BOARD_W / 2 - ARROW_LEN / 2 + 40  # the tip sinks into the woo
 
 
 def board():
-    b = ui("Board", BOARD_X, GROUND, BOARD_W, BOARD_H, [image(WOOD, rounded(16, WOOD_DARK, 6), False)], [
+    b = ui("Board", BOARD_X - YARD_X, GROUND - YARD_Y, BOARD_W, BOARD_H, [image(WOOD, rounded(16, WOOD_DARK, 6), False)], [
         ui("Ring", BOARD_W / 2, BOARD_H / 2, 100, 100, [image(WHITE, {"shape": "circle", "outline": RED,
                                                                          "outlineWidth": 14}, False)]),
         ui("Bull", BOARD_W / 2, BOARD_H / 2, 34, 34, [image(RED, circle(), False)]),
@@ -59,9 +61,9 @@ def shoot_button():
 
 
 def level53():
-    yard = ui("Yard", 540, 440, 1080, 880, [image(CLEAR, None, False), {"type": "RectMask2D"}], [
-        ui("Sky", 540, 440, 1040, 860, [image("#dff3ff", rounded(40), False)]),
-        ui("Ground", 540, GROUND / 2 + 10, 1040, GROUND - 20, [image("#95d5b2", rounded(30), False)]),
+    # The sky clips the board: stretched past it, the board runs out of the picture.
+    yard = ui("Yard", 540, 440, YARD_W, YARD_H, [image("#dff3ff", rounded(40), False), {"type": "RectMask2D"}], [
+        ui("Ground", YARD_W / 2, GROUND / 2 + 10 - YARD_Y, YARD_W, GROUND - 20, [image("#95d5b2", rounded(30), False)]),
         board(),
     ])
     return level(53, {"type": "Level53", "timeAllowed": 45, "OnStartEvents": [HIDE_KEYPAD],
