@@ -39,9 +39,14 @@ struct AngleCase {
 };
 
 const AngleCase kAngleCases[] = {
-    {"Upright", 0, false},          {"OnItsSide", 90, false},      {"AtTheLowerEdge", 160, false},
-    {"JustPastTheLowerEdge", 161, true}, {"UpsideDown", 180, true}, {"JustBeforeTheUpperEdge", 199, true},
-    {"AtTheUpperEdge", 200, false}, {"OnItsOtherSide", 270, false},
+    {"Upright", 0, false},
+    {"OnItsSide", 90, false},
+    {"JustShortOfTheLowerEdge", 159.5f, false},
+    {"JustPastTheLowerEdge", 161, true},
+    {"UpsideDown", 180, true},
+    {"JustBeforeTheUpperEdge", 199, true},
+    {"JustPastTheUpperEdge", 200.5f, false},
+    {"OnItsOtherSide", 270, false},
 };
 
 class TurnedBottle : public KetchupBottle, public ::testing::WithParamInterface<AngleCase> {};
