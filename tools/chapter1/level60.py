@@ -6,10 +6,10 @@ from levels import HIDE_KEYPAD, level, question, second_line
 from scene_parts import *
 
 DARK_ROOM = "#1d2038"
-LIT_ROOM = "#f7e3b5"
+LIT_ROOM = "#7a5230"
 MATCH_AT = (540, 290)
-# Where the match goes once lit: its head at the tip of the wick.
-HEAD_AT_WICK = (745, 745)
+# Where the match goes once lit: its head touching the tip of the wick from the side.
+MATCH_AT_WICK = (780, 745)
 
 
 def candle():
@@ -30,7 +30,7 @@ def matchbox():
 
 def match():
     strike = call(".", "Level60", "CheckToWin")
-    carry_to_wick = {"type": "TweenAnimation", "kind": "anchoredMove", "to": list(HEAD_AT_WICK), "duration": 0.7,
+    carry_to_wick = {"type": "TweenAnimation", "kind": "anchoredMove", "to": list(MATCH_AT_WICK), "duration": 0.7,
                      "delay": 0.25, "autoPlay": False,
                      "onComplete": [call("CandleFlame", "GameObject", "SetActive", True),
                                     call("Room", "Image", "SetColorHex", LIT_ROOM),
@@ -54,7 +54,7 @@ def level60():
         question(1, "The lights went out."),
         second_line(2, "Light the candle!"),
         ui("Room", 540, 440, 1040, 860, [image(DARK_ROOM, rounded(40), False)]),
-        picture("Moon", 880, 760, 120, "🌙"),
+        picture("Moon", 170, 770, 120, "🌙"),
         *candle(),
         matchbox(),
         match(),

@@ -24,7 +24,7 @@ def frozen_egg():
     ], [picture("Glint", 190, 230, 70, "✨", components=[
         {"type": "TweenAnimation", "kind": "fade", "from": 1, "to": 0.2, "duration": 0.9, "loops": -1,
          "loopType": "yoyo", "decorative": True}])])
-    return ui("Egg", 800, 200, 240, 280, [image(CLEAR), {"type": "Dragger", "incMoveOnDragEnd": False}], [
+    return ui("Egg", 680, 200, 240, 280, [image(CLEAR), {"type": "Dragger", "incMoveOnDragEnd": False}], [
         picture("Shell", 120, 140, 160, "🥚"),
         ice,
     ])
@@ -39,7 +39,7 @@ def level74():
         question(1, "Drop the frozen egg into the basket."),
         ui("Wall", 540, 500, 1040, 760, [image("#dfe7ec", rounded(40), False)]),
         ui("Floor", 540, 60, 1040, 120, [image("#b08968", rounded(30), False)]),
-        picture("Hen", 840, 640, 200, "🐔"),
+        picture("Rooster", 950, 190, 190, "🐓"),
         basket(),
         picture("Drops", 420, 110, 90, "💧", active=False),
         frozen_egg(),
