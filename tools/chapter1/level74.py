@@ -20,7 +20,10 @@ def frozen_egg():
     ice = ui("Ice", 120, 140, 240, 280, [
         image("#cdeefcb4", rounded(36, "#9fd8f2", 6)),
         {"type": "Dragger", "enabled": False, "incMoveOnDragEnd": False, "restrictLeft": True,
-         "restrictRight": True, "restrictUp": True, "restrictDown": True, "OnDragEvents": [RUB]},
+         "restrictRight": True, "restrictUp": True, "restrictDown": True, "OnDragEvents": [RUB],
+         "OnDragBeginEvents": [call("Egg/Ice", "TweenAnimation", "Restart")]},
+        # The block wobbles under the rubbing finger.
+        {"type": "TweenAnimation", "kind": "punchScale", "to": 0.08, "duration": 0.3, "autoPlay": False},
     ], [picture("Glint", 190, 230, 70, "✨", components=[
         {"type": "TweenAnimation", "kind": "fade", "from": 1, "to": 0.2, "duration": 0.9, "loops": -1,
          "loopType": "yoyo", "decorative": True}])])

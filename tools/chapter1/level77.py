@@ -5,6 +5,7 @@ from levels import HIDE_KEYPAD, level, question, second_line
 from scene_parts import *
 
 START = (430, 330)
+FLAG_X = 960
 
 
 def facing_the_flag(car):
@@ -22,21 +23,24 @@ def toy_car():
             image(CLEAR),
             {"type": "Dragger", "incMoveOnDragEnd": False, "fixedY": True,
              "OnEndDragEvents": [call(".", "Level77", "CheckToWin")]},
+            # Let go far enough back, it speeds off to the flag.
+            {"type": "TweenAnimation", "kind": "anchoredMove", "to": [FLAG_X - (x - 140), 100], "duration": 0.6,
+             "ease": "inQuad", "autoPlay": False},
         ], [facing_the_flag(picture("Body", 130, 100, 240, "🚗"))]),
     ])
 
 
 def level77():
     return level(77, {"type": "Level77", "timeAllowed": 40, "OnStartEvents": [HIDE_KEYPAD],
-                      "swipeRect": "Start/Car"}, [
+                      "swipeRect": "Start/Car", "OnWinEvents": [call("Start/Car", "TweenAnimation", "Restart")]}, [
         question(1, "The toy car has no batteries."),
         second_line(2, "Make it reach the flag!"),
         ui("Mat", 540, 440, 1040, 860, [image("#cfe8d5", rounded(40), False)]),
         ui("Track", 540, 300, 1000, 180, [image("#6c757d", rounded(30), False)], [
             ui("Line", 500, 90, 940, 8, [image("#f8f9fa", box(), False)]),
         ]),
-        ui("Finish", 960, 300, 24, 180, [image(WHITE, box(INK, 4), False)]),
-        picture("Flag", 960, 500, 200, "🏁"),
+        ui("Finish", FLAG_X, 300, 24, 180, [image(WHITE, box(INK, 4), False)]),
+        picture("Flag", FLAG_X, 500, 200, "🏁"),
         picture("Battery", 190, 650, 170, "🪫"),
         toy_car(),
     ])
