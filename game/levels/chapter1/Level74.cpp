@@ -13,6 +13,12 @@
 
 namespace game {
 
+void Level74::Start() {
+    Level::Start();
+    if (!eggRect || !basketRect || !ice || !iceImg)
+        eng::Log::error("Level74: the egg, the basket, the ice's Dragger and the ice's image must all be set.");
+}
+
 void Level74::Update() {
     if (!eggRect || !basketRect) return;
     if (!won && eggAboveBasket()) freeTheIce();

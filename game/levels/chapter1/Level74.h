@@ -33,6 +33,7 @@ public:
     float rubbingTime = 2;
     float fadeSpeed = 0.3f;
 
+    void Start() override;
     void Update() override;
     // At each drag event of the ice.
     void RubbingIce();
