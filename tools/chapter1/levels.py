@@ -234,6 +234,7 @@ import level53  # noqa: E402
 import level54  # noqa: E402
 import level55  # noqa: E402
 import level57  # noqa: E402
+import level60  # noqa: E402
 import level62  # noqa: E402
 import level64  # noqa: E402
 import level66  # noqa: E402
@@ -242,7 +243,9 @@ import level69  # noqa: E402
 import level71  # noqa: E402
 import level72  # noqa: E402
 import level73  # noqa: E402
+import level74  # noqa: E402
 import level76  # noqa: E402
+import level77  # noqa: E402
 import level87  # noqa: E402
 import level89  # noqa: E402
 import level91  # noqa: E402
@@ -275,6 +278,7 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          54: level54.level54,
          55: level55.level55,
          57: level57.level57,
+         60: level60.level60,
          62: level62.level62,
          64: level64.level64,
          66: level66.level66,
@@ -283,7 +287,9 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          71: level71.level71,
          72: level72.level72,
          73: level73.level73,
+         74: level74.level74,
          76: level76.level76,
+         77: level77.level77,
          87: level87.level87,
          89: level89.level89,
          91: level91.level91,
