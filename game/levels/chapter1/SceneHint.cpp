@@ -19,6 +19,7 @@ void SceneHint::OnEnable() {
         englishTaken_ = true;
     }
     level->hintText = GameServices::localisedOr(key, english_);
+    level->getHintText();  // the level took its hint when it woke, before this
 }
 
 ENGINE_REGISTER(SceneHint, eng::Behaviour) { type.field("key", &SceneHint::key); }
