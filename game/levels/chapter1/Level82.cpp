@@ -45,20 +45,11 @@ float Level82::balloonAngleFor(eng::Vec3 a) {
     return std::acos(std::clamp(-a.x, -1.f, 1.f)) * kDegreesPerRadian;
 }
 
-float Level82::blendAngle(float from, float to, float t) {
-    float turn = std::fmod(to - from, 360.f);
-    if (turn > 180) turn -= 360;
-    if (turn < -180) turn += 360;
-    float angle = std::fmod(from + turn * t, 360.f);
-    return angle < 0 ? angle + 360 : angle;
-}
-
 void Level82::leanTheBalloon() {
     const eng::Vec3 now = balloon->eulerAngles();
     const eng::Vec3 target{0, 0, balloonAngleFor(eng::Input::acceleration())};
     const float t = eng::Time::delta() * rotationSpeed;
-    balloon->setLocalEulerAngles(
-        {blendAngle(now.x, target.x, t), blendAngle(now.y, target.y, t), blendAngle(now.z, target.z, t)});
+    balloon->setLocalEulerAngles(now + (target - now) * t);
 }
 
 bool Level82::needleOnTheBalloon() const {

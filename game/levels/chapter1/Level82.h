@@ -42,8 +42,6 @@ public:
     // The balloon's angle, in degrees, for a device acceleration `a` (in g): 0 with
     // the phone's left edge down, 180 with its right edge down, 90 held upright.
     static float balloonAngleFor(eng::Vec3 a);
-    // `from` blended towards `to` by `t`, the short way round; in [0, 360).
-    static float blendAngle(float from, float to, float t);
 
     bool burst() const { return won; }
 

@@ -113,20 +113,6 @@ TEST_F(HedgehogAndBalloon, LeansSmoothlyAndNeverSwingsRoundTheLongWay) {
     EXPECT_LT(apart(balloonAngle(), 180), 1.f);
 }
 
-struct BlendCase {
-    float from, to, t, blended;
-};
-
-TEST(Level82Blend, TakesTheShortWayRound) {
-    const BlendCase cases[] = {
-        {90, 0, 0.5f, 45},  {350, 10, 0.5f, 0},  {10, 350, 0.5f, 0},  {359.99f, 0, 0.5f, 359.995f},
-        {0, 180, 1, 180},   {270, 90, 0, 270},   {90, 90, 0.3f, 90},
-    };
-    for (const BlendCase& c : cases)
-        EXPECT_LT(apart(Level82::blendAngle(c.from, c.to, c.t), c.blended), 0.01f)
-            << c.from << " -> " << c.to << " by " << c.t;
-}
-
 struct NeedleCase {
     const char* name;
     eng::Vec3 held;   // the phone's acceleration, held 8 s first
