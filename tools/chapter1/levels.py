@@ -246,7 +246,10 @@ import level73  # noqa: E402
 import level74  # noqa: E402
 import level76  # noqa: E402
 import level77  # noqa: E402
+import level82  # noqa: E402
+import level86  # noqa: E402
 import level87  # noqa: E402
+import level88  # noqa: E402
 import level89  # noqa: E402
 import level91  # noqa: E402
 import level93  # noqa: E402
@@ -290,7 +293,10 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          74: level74.level74,
          76: level76.level76,
          77: level77.level77,
+         82: level82.level82,
+         86: level86.level86,
          87: level87.level87,
+         88: level88.level88,
          89: level89.level89,
          91: level91.level91,
          93: level93.level93,
