@@ -79,6 +79,7 @@ BUILT = [keypad_levels, matchstick_levels] + [importlib.import_module(name) for 
     "level_72",
     "level_73",
     "level_74",
+    "level_75",
     "level_76",
     "level_78",
     "level_79",

@@ -51,6 +51,7 @@ const Level kLevels[] = {
     {72, "Logic172", {"Check", "E", "Clear"}},
     {73, "Logic173", {}, "Gift"},
     {74, "Logic174", {"Press"}},
+    {75, "Logic175", {}},
     {76, "Logic176", {"RedButton", "GreenButton", "BlueButton", "Check"}},
     {80, "Logic180", {}, "Knife"},
     {81, "Logic181", {}, "Knife"},
