@@ -87,6 +87,7 @@ BUILT = [keypad_levels, matchstick_levels] + [importlib.import_module(name) for 
     "level_81",
     "level_82",
     "level_83",
+    "level_84",
     "level_85",
     "level_88",
     "level_89",

@@ -56,6 +56,7 @@ const Level kLevels[] = {
     {80, "Logic180", {}, "Knife"},
     {81, "Logic181", {}, "Knife"},
     {83, "Logic183BallonSpawner", {}},
+    {84, "Logic184", {}},
     {85, "Logic185", {"OnRightAnswer", "OnWrongAnswer"}},
     {88, "Logic188", {"OnRightAnswer", "OnWrongAnswer"}},
     {89, "Logic189", {"OnRight", "OnWrong", "OnNext"}},
