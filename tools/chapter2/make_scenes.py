@@ -74,6 +74,7 @@ BUILT = [keypad_levels, matchstick_levels] + [importlib.import_module(name) for 
     "level_66",
     "level_67",
     "level_68",
+    "level_69",
     "level_70",
     "level_71",
     "level_72",

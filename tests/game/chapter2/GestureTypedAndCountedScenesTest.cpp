@@ -47,6 +47,7 @@ const Level kLevels[] = {
     {63, "Logic163", {"Plus", "Minus", "Check"}},
     {67, "Logic167", {}},
     {68, "Logic168", {}},
+    {69, "Logic169", {}},
     {71, "Logic171", {}},
     {72, "Logic172", {"Check", "E", "Clear"}},
     {73, "Logic173", {}, "Gift"},
