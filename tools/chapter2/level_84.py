@@ -36,8 +36,8 @@ def meadow():
         (-3.6, 1.2, 1.0, "🌷"), (-1.4, -0.6, 0.9, "🌼"), (2.8, -1.8, 1.0, "🌻"), (-2.6, -3.0, 0.8, "🌸"),
         (3.6, 0.9, 0.9, "🌷"), (0.2, -3.6, 0.8, "🌼"), (-0.8, 2.9, 0.8, "🌸")])]
     return [
-        sprite("Sky", 0, 4.7, 10.8, 5.0, box(), color="#bbdefb", order=-10),
-        sprite("Grass", 0, -3.0, 10.8, 10.4, box(), color="#9ccc65", order=-9),
+        sprite("Sky", 0, 4.2, 10.8, 4.0, box(), color="#bbdefb", order=-10),
+        sprite("Grass", 0, -3.7, 10.8, 11.8, box(), color="#9ccc65", order=-9),
         glyph_sprite("Sun", -3.8, 4.1, 1.2, "☀️", order=-8),
         glyph_sprite("Tree", 3.8, 3.0, 2.0, "🌳", order=-8),
         glyph_sprite("Daisy", BEE[0], BEE[1] - 0.45, 1.0, "🌼", order=5),
