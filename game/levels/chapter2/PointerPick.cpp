@@ -12,9 +12,12 @@ PointerPick PointerPick::underPointer(float maxDistance) { return at(eng::Input:
 
 PointerPick PointerPick::at(eng::Vec2 screen, float maxDistance) {
     eng::Camera* camera = eng::Camera::main();
-    if (!camera) return {};
+    return camera ? through(*camera, screen, maxDistance) : PointerPick{};
+}
+
+PointerPick PointerPick::through(const eng::Camera& camera, eng::Vec2 screen, float maxDistance) {
     if (onInterface(screen)) return {};
-    const eng::Ray ray = camera->screenPointToRay({screen.x, screen.y, 0});
+    const eng::Ray ray = camera.screenPointToRay({screen.x, screen.y, 0});
     const eng::RaycastHit2D hit = eng::Physics2D::pick(ray.origin, ray.direction, maxDistance);
     if (!hit) return {};
     return {hit.bodyObject, hit.colliderObject};

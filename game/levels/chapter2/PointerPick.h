@@ -3,6 +3,7 @@
 #include "engine/core/Vector.h"
 
 namespace eng {
+class Camera;
 class GameObject;
 } // namespace eng
 
@@ -23,6 +24,8 @@ struct PointerPick {
     static PointerPick underPointer(float maxDistance = kReach);
     // The same under any screen point (another finger's, say).
     static PointerPick at(eng::Vec2 screen, float maxDistance = kReach);
+    // The same seen through another camera than the main one.
+    static PointerPick through(const eng::Camera& camera, eng::Vec2 screen, float maxDistance = kReach);
     // The pointer (or the screen point) stands on a UI element that takes touches.
     static bool onInterface();
     static bool onInterface(eng::Vec2 screen);
