@@ -24,7 +24,7 @@ def door(name, on_click, active, dropper_events=None):
 
 
 def swung_door(name, on_click, active):
-    return ui(name, 900, 420, 110, 640, [image("#c5d8e0", rounded(20, EDGE, 6)), button([click_sound()] + on_click)],
+    return ui(name, 910, 420, 140, 640, [image("#c5d8e0", rounded(20, EDGE, 6)), button([click_sound()] + on_click)],
               active=active)
 
 
