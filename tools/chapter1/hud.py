@@ -261,8 +261,12 @@ HINT_IMAGES = {
     0: box(RED, 14),
     1: emoji("📏"),
     2: emoji("🦴"),
+    3: emoji("🗝️"),
     5: emoji("🎈"),
     7: emoji("➕"),
+    8: emoji("🐔"),
+    9: emoji("📳"),
+    10: emoji("🚪"),
 }
 
 

@@ -212,6 +212,12 @@ def placeholder(n):
     ])
 
 
+import level11  # noqa: E402
+import level12  # noqa: E402
+import level13  # noqa: E402
+import level14  # noqa: E402
+import level15  # noqa: E402
+import level16  # noqa: E402
 import level20  # noqa: E402
 import level22  # noqa: E402
 import level23  # noqa: E402
@@ -259,6 +265,12 @@ import level98  # noqa: E402  (the level files use the helpers above)
 
 BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: level7, 8: level8, 9: level9,
          10: level10,
+         11: level11.level11,
+         12: level12.level12,
+         13: level13.level13,
+         14: level14.level14,
+         15: level15.level15,
+         16: level16.level16,
          20: level20.level20,
          22: level22.level22,
          23: level23.level23,
