@@ -18,6 +18,7 @@ struct Breaker {
     int pixelSize;
     float maxWidth;
     bool japanese;
+    std::string_view language;
     std::vector<std::string> lines;
     std::vector<bool> rightToLeft;  // of each line's paragraph
     bool paragraphRightToLeft = false;
@@ -26,7 +27,7 @@ struct Breaker {
 
     // Fills each line with as many of the pieces between break opportunities as fit.
     void breakParagraph(std::string_view paragraph) {
-        paragraphRightToLeft = BidiOrder::isRightToLeft(paragraph);
+        paragraphRightToLeft = BidiOrder::isRightToLeft(paragraph, language);
         if (maxWidth <= 0 || paragraph.empty()) {
             finishLine(std::string(paragraph));
             return;
@@ -125,7 +126,8 @@ TextLine TextLayout::makeLine(std::string_view text, int pixelSize, bool japanes
     return line;
 }
 
-LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWidth, float lineSpacing) {
+LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWidth, float lineSpacing,
+                               std::string_view language) {
     LaidOutText laid;
     laid.pixelSize = std::max(1, pixelSize);
     const bool japanese = ScriptSplitter::hasKana(text);
@@ -133,7 +135,7 @@ LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWi
         laid.lineHeight = int(std::lround(TTF_FontLineSkip(main) * lineSpacing));
         laid.ascent = TTF_FontAscent(main);
     }
-    Breaker breaker{laid.pixelSize, maxWidth, japanese, {}, {}, false};
+    Breaker breaker{laid.pixelSize, maxWidth, japanese, language, {}, {}, false};
     for (std::size_t start = 0;;) {
         std::size_t end = text.find('\n', start);
         breaker.breakParagraph(text.substr(start, end == std::string_view::npos ? end : end - start));
@@ -169,19 +171,19 @@ int estimatedFit(const LaidOutText& atMax, Vec2 box, bool wrap) {
 } // namespace
 
 LaidOutText TextLayout::bestFit(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
-                                float lineSpacing) {
-    LaidOutText best = largestFitting(text, minSize, maxSize, box, wrap, lineSpacing);
+                                float lineSpacing, std::string_view language) {
+    LaidOutText best = largestFitting(text, minSize, maxSize, box, wrap, lineSpacing, language);
     // A line too long at the smallest size wraps rather than shrinking further.
-    if (!wrap && !fits(best, box)) return layout(text, best.pixelSize, box.x, lineSpacing);
+    if (!wrap && !fits(best, box)) return layout(text, best.pixelSize, box.x, lineSpacing, language);
     return best;
 }
 
 LaidOutText TextLayout::largestFitting(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
-                                       float lineSpacing) {
+                                       float lineSpacing, std::string_view language) {
     minSize = std::max(1, minSize);
     maxSize = std::max(minSize, maxSize);
     float limit = wrap ? box.x : 0;
-    auto at = [&](int size) { return layout(text, size, limit, lineSpacing); };
+    auto at = [&](int size) { return layout(text, size, limit, lineSpacing, language); };
     LaidOutText best = at(maxSize);
     if (fits(best, box)) return best;
     // Every size is laid out with its own fonts: try the estimate and its neighbour

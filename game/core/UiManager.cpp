@@ -118,7 +118,7 @@ void UiManager::OnSubmitAnswer() {
 }
 
 void UiManager::ShowHint(const std::string& str) {
-    if (hintText) hintText->text = str;
+    if (hintText) writeInPlayersLanguage(*hintText, str);
     if (hintPanel) hintPanel->setActive(true);
 }
 

@@ -157,7 +157,7 @@ def card_ages(label):
 def sticky_note(name, x, y, turn, digit, order):
     note = ui(name, x, y, 120, 120, [image(NOTE, rounded(10, "#d4b106", 2), False)], [
         plain_text("Digit", 60, 52, 110, 90, digit, 80),
-        ui("Order", 24, 98, 38, 38, [image(INK, circle(), False)], [stretch("Number", [text(order, 26, WHITE)])]),
+        ui("Order", 24, 98, 56, 56, [image(INK, circle(), False)], [stretch("Number", [text(order, READABLE_SIZE, WHITE)])]),
     ])
     note["rotation"] = turn
     return note

@@ -99,6 +99,45 @@ TEST(BidiOrderTest, LinesTakeTheirParagraphsDirection) {
     for (const TextLine& line : wrapped.lines) EXPECT_TRUE(line.rightToLeft) << line.text;
 }
 
+struct DirectionCase {
+    const char* name;
+    const char* text;
+    const char* language;
+    bool rightToLeft;
+    std::vector<std::string> runs;  // drawing order, left to right; each run's text in logical order
+};
+
+// The label's language sets the paragraph direction where the first letter would get it
+// wrong: an Arabic sentence that opens with a Latin name, or a text with no letters.
+// A wholly foreign text in a right-to-left label, and any text of a left-to-right
+// language, keep the direction of their own first letter.
+TEST(BidiOrderTest, ParagraphsOfARightToLeftLanguageReadRightToLeft) {
+    const DirectionCase cases[] = {
+        {"Arabic opening with a Latin name", "Google هو محرك بحث.", "ar", true, {" هو محرك بحث.", "Google"}},
+        {"the same in a label of no known language", "Google هو محرك بحث.", "", false, {"Google ", "هو محرك بحث", "."}},
+        {"the same in an English label", "Google هو محرك بحث.", "en", false, {"Google ", "هو محرك بحث", "."}},
+        {"a sum in an Arabic label", "2 + 3 = ?", "ar", true, {" = ?", "3", " + ", "2"}},
+        {"a sum in an English label", "2 + 3 = ?", "en", false, {"2 + 3 = ?"}},
+        {"a foreign text in an Arabic label", "Ruszaj się...", "ar", false, {"Ruszaj się..."}},
+        {"Arabic quoted in a Turkish label", "مرحبا demek merhaba", "tr", true, {"demek merhaba", "مرحبا "}},
+        {"Hebrew opening with a Latin name", "iPhone של דנה", "he", true, {" של דנה", "iPhone"}},
+        {"Persian with a region", "Windows یک سیستم است", "fa-IR", true, {" یک سیستم است", "Windows"}},
+        {"a number and a full stop in Arabic", "31.", "ar", true, {".", "31"}},
+    };
+    for (const DirectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BidiOrder::isRightToLeft(c.text, c.language), c.rightToLeft);
+        LaidOutText laid = TextLayout::layout(c.text, 40, 0, 1, c.language);
+        ASSERT_EQ(laid.lines.size(), 1u);
+        EXPECT_EQ(laid.lines[0].rightToLeft, c.rightToLeft);
+        std::vector<std::string> runs;
+        for (const TextRun& run : laid.lines[0].runs) runs.push_back(run.text);
+        EXPECT_EQ(runs, c.runs);
+    }
+    EXPECT_TRUE(BidiOrder::isRightToLeftLanguage("AR_eg"));
+    EXPECT_FALSE(BidiOrder::isRightToLeftLanguage("arn"));  // Mapudungun, written left to right
+}
+
 std::vector<std::string> piecesBetweenBreaks(const std::string& text, const char* language) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
