@@ -23,8 +23,6 @@ struct Breaker {
     std::vector<bool> rightToLeft;  // of each line's paragraph
     bool paragraphRightToLeft = false;
 
-    int width(std::string_view s) const { return TextLayout::measure(s, pixelSize, japanese); }
-
     // Fills each line with as many of the pieces between break opportunities as fit.
     void breakParagraph(std::string_view paragraph) {
         paragraphRightToLeft = BidiOrder::isRightToLeft(paragraph, language);
@@ -33,23 +31,23 @@ struct Breaker {
             return;
         }
         std::string line;
-        int lineWidth = 0;
         std::size_t pieceStart = 0;
         for (std::size_t pieceEnd : LineBreaks::opportunities(paragraph, japanese ? "ja" : "")) {
             std::string_view piece = paragraph.substr(pieceStart, pieceEnd - pieceStart);
             pieceStart = pieceEnd;
-            int pieceWidth = width(piece);
-            if (!line.empty() && lineWidth + visibleWidth(piece, pieceWidth) > maxWidth) {
+            // The line is measured whole: shaped together, its pieces may come out wider
+            // than they measure one by one.
+            std::string candidate = line + std::string(piece);
+            if (!line.empty() && visibleWidth(candidate) > maxWidth) {
                 finishLine(line);
                 line.clear();
-                lineWidth = 0;
+                candidate = std::string(piece);
             }
-            if (line.empty() && visibleWidth(piece, pieceWidth) > maxWidth) {
-                breakLongPiece(piece, line, lineWidth);
+            if (line.empty() && visibleWidth(piece) > maxWidth) {
+                breakLongPiece(piece, line);
                 continue;
             }
-            line.append(piece);
-            lineWidth += pieceWidth;
+            line = std::move(candidate);
         }
         if (!line.empty() || lines.empty()) finishLine(line);
     }
@@ -58,26 +56,24 @@ struct Breaker {
         return piece.substr(0, end).ends_with(' ') || piece.substr(0, end).ends_with("\u3000");
     }
 
-    // Spaces at the end of a line may hang past the edge.
-    int visibleWidth(std::string_view piece, int pieceWidth) const {
-        std::size_t end = piece.size();
-        while (end > 0 && isSpace(piece, end)) end -= piece[end - 1] == ' ' ? 1 : 3;
+    // Spaces at the end of a line may hang past the edge. The rest is measured as the
+    // line will be drawn (its runs shaped whole, in their direction).
+    int visibleWidth(std::string_view text) const {
+        std::size_t end = text.size();
+        while (end > 0 && isSpace(text, end)) end -= text[end - 1] == ' ' ? 1 : 3;
         if (end == 0) return 0;
-        return end == piece.size() ? pieceWidth : width(piece.substr(0, end));
+        return TextLayout::makeLine(text.substr(0, end), pixelSize, japanese, paragraphRightToLeft).width;
     }
 
     // A piece wider than the line (a long compound word) is cut between characters.
-    void breakLongPiece(std::string_view piece, std::string& line, int& lineWidth) {
+    void breakLongPiece(std::string_view piece, std::string& line) {
         for (std::string_view cluster : ScriptSplitter::clusters(piece)) {
             std::string candidate = line + std::string(cluster);
-            int w = visibleWidth(candidate, width(candidate));
-            if (!line.empty() && w > maxWidth) {
+            if (!line.empty() && visibleWidth(candidate) > maxWidth) {
                 finishLine(line);
                 line = std::string(cluster);
-                lineWidth = width(line);
             } else {
                 line = std::move(candidate);
-                lineWidth = width(line);
             }
         }
     }

@@ -177,7 +177,8 @@ TEST(LineBreaksTest, LinesMayBreakWhereTheUnicodeRulesAllow) {
 struct WrapCase {
     const char* name;
     const char* text;
-    float widthInEm;  // of the line, in font sizes
+    float widthInEm;  // of the narrowest line tried, in font sizes; wider ones up to
+    float widestEm;   // this are tried too
 };
 
 // Wrapped at widths that fall everywhere in the text: every line fits, none starts with
@@ -185,15 +186,20 @@ struct WrapCase {
 // at the breaks aside).
 TEST(LineBreaksTest, WrappedLinesFitAndNeverStartWithClosingPunctuation) {
     const WrapCase cases[] = {
-        {"Japanese video button", "動画を見てヒントをもらってください。", 3},
-        {"Japanese quotation", "「答え」は、ここです。", 2},
-        {"Chinese", "你好，世界！请找到这个谜题的答案（在图片里）。", 3},
-        {"German compound longer than the line", "Donaudampfschifffahrtsgesellschaft", 4},
-        {"English sentence", "Find the odd one out, then tap it.", 5},
+        {"Japanese video button", "動画を見てヒントをもらってください。", 3, 6},
+        {"Japanese quotation", "「答え」は、ここです。", 2, 5},
+        {"Chinese", "你好，世界！请找到这个谜题的答案（在图片里）。", 3, 6},
+        {"German compound longer than the line", "Donaudampfschifffahrtsgesellschaft", 4, 7},
+        {"English sentence", "Find the odd one out, then tap it.", 5, 8},
+        // Sentences whose lines, shaped whole, came out a few pixels wider than their
+        // words measured one by one.
+        {"Portuguese sentence", "Toque nas figuras da que tem menos lados para a que tem mais.", 6, 18},
+        {"French sentence", "Trouve la règle. Que faut-il à la place du point d'interrogation ?", 6, 18},
+        {"Russian sentence", "Нажми на фигуры от той, у которой меньше всего сторон, до той, у которой больше всего.", 6, 18},
     };
     const int size = 40;
     for (const WrapCase& c : cases) {
-        for (float em = c.widthInEm; em < c.widthInEm + 3; em += 0.25f) {
+        for (float em = c.widthInEm; em < c.widestEm; em += 0.25f) {
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(em) + " em");
             const float width = em * size;
             LaidOutText laid = TextLayout::layout(c.text, size, width);

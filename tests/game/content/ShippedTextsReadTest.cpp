@@ -18,6 +18,7 @@
 #include <fribidi.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <string_view>
@@ -101,7 +102,9 @@ std::string layoutFaults(const eng::Text& label) {
     const bool rightToLeftLanguage = eng::BidiOrder::isRightToLeftLanguage(label.language);
     for (std::size_t i = 0; i < laid.lines.size(); ++i) {
         const eng::TextLine& line = laid.lines[i];
-        if (line.width > rect->size().x + 0.5f) faults += " overflows with '" + line.text + "';";
+        if (line.width > rect->size().x + 0.5f)
+            faults += " overflows by " + std::to_string(int(std::ceil(line.width - rect->size().x))) + " px with '" +
+                      line.text + "';";
         if (wrappedHere(label.text, laid, i) && startsWithClosingMark(line.text))
             faults += " a line starts with '" + line.text + "';";
         if (rightToLeftLanguage && !line.rightToLeft && holdsRightToLeftLetters(line.text))
