@@ -156,7 +156,7 @@ def hint_panel():
     ], active=False)
     return panel("HintPanel", 1040, [
         ui("Title", 460, 920, 300, 120, [image(WHITE, emoji("💡"), False, True)]),
-        ui("Text", 460, 760, 840, 200, [text("", 44, INK, best_fit=True)]),
+        ui("Text", 460, 730, 880, 260, [text("", 44, INK, best_fit=True)]),
         ui("Picture", 460, 360, size, size, [image(WHITE, None, False, True)], [
             ui("Grid", size / 2, size / 2, size, size, children=grid, active=False),
             ui("Sum", size / 2, -40, size, 70, [text("4 + 1 = 5", 52, RED)], active=False),

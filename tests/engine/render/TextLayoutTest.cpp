@@ -34,6 +34,10 @@ TEST(ScriptSplitterTest, PicksAFontPerScriptInDrawingOrder) {
         {"你好", {FontFace::ChineseCjk}, {false}},
         {"答えを", {FontFace::JapaneseCjk}, {false}},
         {"👨‍👩‍👧", {FontFace::Emoji}, {false}},
+        // Signs and quotation marks the Arabic font lacks are drawn by the main font.
+        {"اجمع × و + هنا", {FontFace::Arabic, FontFace::Sans, FontFace::Arabic, FontFace::Sans, FontFace::Arabic},
+         {true, true, true, true, true}},
+        {"\"مرحبا\"", {FontFace::Sans, FontFace::Arabic, FontFace::Sans}, {true, true, true}},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -67,7 +71,8 @@ TEST(BidiOrderTest, RunsOfMixedLinesAreDrawnInBidirectionalOrder) {
         {"trailing number and full stop", "بعض الشهور فيها 30 يومًا، وبعضها 31.", true,
          {{".", true}, {"31", false}, {" يومًا، وبعضها ", true}, {"30", false}, {"بعض الشهور فيها ", true}}},
         {"Latin word", "اضغط على OK للمتابعة", true, {{" للمتابعة", true}, {"OK", false}, {"اضغط على ", true}}},
-        {"brackets around a number", "العدد (5) هنا", true, {{") هنا", true}, {"5", false}, {"العدد (", true}}},
+        {"brackets around a number", "العدد (5) هنا", true,
+         {{"هنا", true}, {") ", true}, {"5", false}, {"(", true}, {"العدد ", true}}},
         {"sum", "احسب: 2 + 3 = ?", true,
          {{" = ?", true}, {"3", false}, {" + ", true}, {"2", false}, {"احسب: ", true}}},
         {"leading number", "31 يومًا", true, {{" يومًا", true}, {"31", false}}},

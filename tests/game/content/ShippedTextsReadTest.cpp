@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
 #include "game/core/UiManager.h"
+#include "game/flow/BackgroundBehaviour.h"
 #include "game/localisation/LevelTextKeys.h"
 #include "game/localisation/LocalisationMaintext.h"
 #include "game/localisation/LocalisedText.h"
@@ -125,7 +126,12 @@ std::string wholeTextOf(const eng::Text& label) {
 }
 
 // Where the label's text comes from: the localisation key, or what else writes it.
-std::string sourceOf(const eng::Text& label) {
+// `chapter2Label` is the chapter-2 level label of the scene (0 outside chapter 2).
+std::string sourceOf(const eng::Text& label, int chapter2Label) {
+    if (const UiManager* hud = UiManager::Instance(); hud && hud->hintText.get() == &label)
+        if (auto key = LevelTextKeys::hintKeyFor(GameManager::CurrentLevel())) return "key " + *key;
+    if (const BackgroundBehaviour* frame = BackgroundBehaviour::instance(); frame && frame->HintsText.get() == &label)
+        if (auto key = LevelTextKeys::chapter2HintKeyFor(chapter2Label)) return "key " + *key;
     if (auto* localised = label.gameObject().getComponent<LocalisedText>()) return "key " + localised->key;
     if (auto* levelText = label.gameObject().getComponent<LocalisationMaintext>()) {
         MainTextChoice choice = LevelTextKeys::mainTextFor(GameManager::CurrentLevel(), levelText->ID);
@@ -140,22 +146,25 @@ struct Faults {
     std::set<std::string> seen;
     std::string report;
 
-    void check(const eng::World& world, const std::string& language, const std::string& scene) {
+    void check(const eng::World& world, const std::string& language, const std::string& scene,
+               int chapter2Label = 0) {
         for (eng::Text* label : world.findObjectsOfType<eng::Text>()) {
             const std::string shown = label->text;
             label->text = wholeTextOf(*label);
             const std::string found = layoutFaults(*label);
-            const std::string what = language + ", label " + label->gameObject().path() + " (" + sourceOf(*label) + "):";
+            const std::string source = sourceOf(*label, chapter2Label);
+            const std::string what = language + ", label " + label->gameObject().path() + " (" + source + "):";
             if (!found.empty() && seen.insert(what + found).second)
-                report += language + ", scene " + scene + ", label " + label->gameObject().path() + " (" +
-                          sourceOf(*label) + "):" + found + "\n";
+                report += language + ", scene " + scene + ", label " + label->gameObject().path() + " (" + source +
+                          "):" + found + "\n";
             label->text = shown;
         }
     }
 };
 
 // Every label shown by every scene and by every chapter-1 level, in each of the
-// thirteen languages, with its whole text (typed questions included): it fits its box
+// thirteen languages, with its whole text (typed questions included), and again with the
+// level's hint (and in chapter 1 the win panel) open: it fits its box
 // at a readable size, no wrapped line starts with a closing mark, the fonts have every
 // character, and right-to-left text reads right to left.
 TEST(ShippedTexts, ReadInEveryLanguageInsideTheirBoxes) {
@@ -169,13 +178,26 @@ TEST(ShippedTexts, ReadInEveryLanguageInsideTheirBoxes) {
             const std::string name = shipped.list.at(index)->name;
             ASSERT_TRUE(run.world.loadSceneNow(name)) << name;
             run.frames(2);
-            faults.check(run.world, languageName, name);
+            const int chapter2Label = BackgroundBehaviour::levelLabelAt(index);
+            faults.check(run.world, languageName, name, chapter2Label);
+            if (BackgroundBehaviour* frame = BackgroundBehaviour::instance(); frame && chapter2Label != 0) {
+                frame->Hints();
+                run.frames(1);
+                faults.check(run.world, languageName, name + " with its hint open", chapter2Label);
+            }
         }
         for (int level = 0; level < LevelTextKeys::kChapter1LevelCount; ++level) {
             GameManager::setCurrentLevel(level);
             ASSERT_TRUE(run.world.loadSceneNow("GamePlay"));
             run.frames(2);
-            faults.check(run.world, languageName, "GamePlay at level " + std::to_string(level + 1));
+            const std::string scene = "GamePlay at level " + std::to_string(level + 1);
+            faults.check(run.world, languageName, scene);
+            UiManager* hud = UiManager::Instance();
+            ASSERT_TRUE(hud && Level::Instance()) << scene;
+            hud->ShowHint(Level::Instance()->getHintText());
+            if (hud->winPanel) hud->winPanel->setActive(true);
+            run.frames(1);
+            faults.check(run.world, languageName, scene + " with its hint and win panel open");
         }
     }
     EXPECT_TRUE(faults.report.empty()) << faults.report;
