@@ -2,8 +2,11 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/BidiOrder.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/LocalToScreen.h"
+#include "engine/render/ScreenProjection.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Utf8.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
@@ -30,7 +33,6 @@ namespace {
 // The smallest text a player reads on a phone without effort, in pixels of the
 // 1080 x 1920 screen.
 constexpr int kReadableSize = 40;
-
 // Marks that close what comes before them: a line never starts with one.
 bool startsWithClosingMark(std::string_view line) {
     for (const char* mark : {"。", "、", "，", "．", "！", "？", "：", "；", "」", "』", "）", "】", "〕", "》", "〉", "・",
@@ -90,21 +92,34 @@ bool holdsRightToLeftLetters(std::string_view text) {
     return false;
 }
 
+// Pixels of the 1080 x 1920 screen per unit of the label's canvas (a world-space canvas
+// is seen through its camera). The label's own scale is left out: it is that of an
+// animation (a question popping in), and labels are judged at the size they come to rest at.
+float screenPixelsPerUnit(const eng::Text& label) {
+    const eng::Canvas* canvas = label.canvas();
+    if (!canvas) return 1;
+    const eng::LocalToScreen map = eng::LocalToScreen::of(canvas->gameObject().transform(), 1, canvas->projection());
+    return std::round(eng::Vec2::distance(map({0, 0}), map({0, 1})) * 1000) / 1000;
+}
+
 std::string layoutFaults(const eng::Text& label) {
     const eng::RectTransform* rect = label.rectTransformOrNull();
     if (!rect || label.text.empty()) return "";
-    const eng::LaidOutText laid = label.layoutAt(1);
+    const float ppu = screenPixelsPerUnit(label);
+    if (ppu <= 1e-4f) return "";  // not on the screen at all
+    const eng::LaidOutText laid = label.layoutAt(ppu);
+    const eng::Vec2 box = rect->size() * ppu;
     std::string faults;
     if (laid.pixelSize < kReadableSize) faults += " drawn at " + std::to_string(laid.pixelSize) + " px;";
     // One line may stand taller than a tight box (its line height leaves room above and
     // below the glyphs); more lines than the box holds spill out of it.
-    if (laid.lines.size() > 1 && laid.height() > rect->size().y + 0.5f)
+    if (laid.lines.size() > 1 && laid.height() > box.y + 0.5f)
         faults += " " + std::to_string(laid.lines.size()) + " lines taller than the box;";
     const bool rightToLeftLanguage = eng::BidiOrder::isRightToLeftLanguage(label.language);
     for (std::size_t i = 0; i < laid.lines.size(); ++i) {
         const eng::TextLine& line = laid.lines[i];
-        if (line.width > rect->size().x + 0.5f)
-            faults += " overflows by " + std::to_string(int(std::ceil(line.width - rect->size().x))) + " px with '" +
+        if (line.width > box.x + 0.5f)
+            faults += " overflows by " + std::to_string(int(std::ceil(line.width - box.x))) + " px with '" +
                       line.text + "';";
         if (wrappedHere(label.text, laid, i) && startsWithClosingMark(line.text))
             faults += " a line starts with '" + line.text + "';";
