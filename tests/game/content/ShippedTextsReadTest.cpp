@@ -93,8 +93,9 @@ bool holdsRightToLeftLetters(std::string_view text) {
 }
 
 // Pixels of the 1080 x 1920 screen per unit of the label's canvas (a world-space canvas
-// is seen through its camera). The label's own scale is left out: it is that of an
-// animation (a question popping in), and labels are judged at the size they come to rest at.
+// is seen through its camera). Scales between the canvas and the label are left out:
+// there they belong to animations (a question popping in, a panel opening), which this
+// world does not play, and labels are judged at the size they come to rest at.
 float screenPixelsPerUnit(const eng::Text& label) {
     const eng::Canvas* canvas = label.canvas();
     if (!canvas) return 1;
