@@ -22,6 +22,7 @@ struct Breaker {
     std::vector<std::string> lines;
     std::vector<bool> rightToLeft;  // of each line's paragraph
     bool paragraphRightToLeft = false;
+    bool wordsCut = false;
 
     // Fills each line with as many of the pieces between break opportunities as fit.
     void breakParagraph(std::string_view paragraph) {
@@ -71,6 +72,7 @@ struct Breaker {
             std::string candidate = line + std::string(cluster);
             if (!line.empty() && visibleWidth(candidate) > maxWidth) {
                 finishLine(line);
+                wordsCut = true;
                 line = std::string(cluster);
             } else {
                 line = std::move(candidate);
@@ -131,7 +133,7 @@ LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWi
         laid.lineHeight = int(std::lround(TTF_FontLineSkip(main) * lineSpacing));
         laid.ascent = TTF_FontAscent(main);
     }
-    Breaker breaker{laid.pixelSize, maxWidth, japanese, language, {}, {}, false};
+    Breaker breaker{laid.pixelSize, maxWidth, japanese, language, {}, {}, false, false};
     for (std::size_t start = 0;;) {
         std::size_t end = text.find('\n', start);
         breaker.breakParagraph(text.substr(start, end == std::string_view::npos ? end : end - start));
@@ -140,6 +142,7 @@ LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWi
     }
     for (std::size_t i = 0; i < breaker.lines.size(); ++i)
         laid.lines.push_back(makeLine(breaker.lines[i], laid.pixelSize, japanese, breaker.rightToLeft[i]));
+    laid.wordsCut = breaker.wordsCut;
     return laid;
 }
 
@@ -180,6 +183,8 @@ LaidOutText TextLayout::largestFitting(std::string_view text, int minSize, int m
     maxSize = std::max(minSize, maxSize);
     float limit = wrap ? box.x : 0;
     auto at = [&](int size) { return layout(text, size, limit, lineSpacing, language); };
+    // A word cut in two does not count as fitting: a smaller size keeps it whole.
+    auto fits = [](const LaidOutText& laid, Vec2 box) { return !laid.wordsCut && TextLayout::fits(laid, box); };
     LaidOutText best = at(maxSize);
     if (fits(best, box)) return best;
     // Every size is laid out with its own fonts: try the estimate and its neighbour

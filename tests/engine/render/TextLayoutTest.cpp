@@ -314,5 +314,19 @@ TEST(TextLayoutTest, BestFitNeverShrinksBelowTheMinimum) {
     EXPECT_EQ(TextLayout::bestFit("Short", 20, 80, {300, 40}, false).lines.size(), 1u);
 }
 
+// A long word in a tall box: cut in two at a large size it would fill the box, but best
+// fit takes the size at which it stays whole; only at the minimum is it cut.
+TEST(TextLayoutTest, BestFitKeepsWordsWhole) {
+    const Vec2 box{400, 200};
+    LaidOutText fitted = TextLayout::bestFit("Incorrectamente", 20, 64, box, true);
+    EXPECT_FALSE(fitted.wordsCut);
+    ASSERT_EQ(fitted.lines.size(), 1u);
+    EXPECT_LE(fitted.lines[0].width, box.x);
+    EXPECT_GT(fitted.pixelSize, 20);
+    LaidOutText atMinimum = TextLayout::bestFit("Incorrectamente", 40, 64, {200, 200}, true);
+    EXPECT_EQ(atMinimum.pixelSize, 40);
+    EXPECT_TRUE(atMinimum.wordsCut);
+}
+
 } // namespace
 } // namespace render_test

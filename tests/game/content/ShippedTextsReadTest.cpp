@@ -2,8 +2,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/BidiOrder.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/LineBreaks.h"
 #include "engine/render/LocalToScreen.h"
 #include "engine/render/ScreenProjection.h"
+#include "engine/render/ScriptSplitter.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +24,7 @@
 #include <fribidi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -47,6 +50,23 @@ bool wrappedHere(std::string_view text, const eng::LaidOutText& laid, std::size_
     if (i == 0) return false;
     const std::string& line = laid.lines[i].text;
     return line.empty() || text.find("\n" + line) == std::string_view::npos;
+}
+
+// Where the wrapping cut a word in two: the start of a wrapped line that the line-breaking
+// rules give no opportunity for (a word longer than its line).
+std::string cutWord(std::string_view text, const eng::LaidOutText& laid) {
+    const std::vector<std::size_t> allowed =
+        eng::LineBreaks::opportunities(text, eng::ScriptSplitter::hasKana(text) ? "ja" : "");
+    std::size_t cursor = 0;
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        const std::string& line = laid.lines[i].text;
+        const std::size_t start = text.find(line, cursor);
+        if (line.empty() || start == std::string_view::npos) continue;
+        cursor = start + line.size();
+        if (wrappedHere(text, laid, i) && !std::binary_search(allowed.begin(), allowed.end(), start))
+            return std::string(text.substr(start > 12 ? start - 12 : 0, std::min<std::size_t>(start, 12))) + "|" + line;
+    }
+    return "";
 }
 
 bool drawsNothing(char32_t c) {
@@ -128,6 +148,7 @@ std::string layoutFaults(const eng::Text& label) {
             faults += " laid out left to right: '" + line.text + "';";
         faults += characterFaults(line, laid.pixelSize);
     }
+    if (std::string cut = cutWord(label.text, laid); !cut.empty()) faults += " a word cut in two: '" + cut + "';";
     return faults;
 }
 
