@@ -6,6 +6,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace eng {
 namespace {
@@ -52,13 +53,36 @@ void reorder(std::vector<LevelledRun>& runs) {
     }
 }
 
+std::vector<FriBidiCharType> bidiTypes(std::string_view text) {
+    Decoded d = decode(text);
+    std::vector<FriBidiCharType> types(d.chars.size());
+    fribidi_get_bidi_types(d.chars.data(), FriBidiStrIndex(d.chars.size()), types.data());
+    return types;
+}
+
 } // namespace
 
 bool BidiOrder::isRightToLeft(std::string_view paragraph) {
-    Decoded d = decode(paragraph);
-    std::vector<FriBidiCharType> types(d.chars.size());
-    fribidi_get_bidi_types(d.chars.data(), FriBidiStrIndex(d.chars.size()), types.data());
+    std::vector<FriBidiCharType> types = bidiTypes(paragraph);
     return fribidi_get_par_direction(types.data(), FriBidiStrIndex(types.size())) == FRIBIDI_PAR_RTL;
+}
+
+bool BidiOrder::isRightToLeft(std::string_view paragraph, std::string_view language) {
+    std::vector<FriBidiCharType> types = bidiTypes(paragraph);
+    FriBidiParType firstStrong = fribidi_get_par_direction(types.data(), FriBidiStrIndex(types.size()));
+    if (firstStrong == FRIBIDI_PAR_RTL) return true;
+    if (!isRightToLeftLanguage(language)) return false;
+    if (firstStrong != FRIBIDI_PAR_LTR) return true;  // no letters: the language decides
+    return std::any_of(types.begin(), types.end(), [](FriBidiCharType t) { return FRIBIDI_IS_LETTER(t) && FRIBIDI_IS_RTL(t); });
+}
+
+bool BidiOrder::isRightToLeftLanguage(std::string_view language) {
+    std::string_view base = language.substr(0, language.find_first_of("-_"));
+    for (std::string_view code : {"ar", "arc", "ckb", "dv", "fa", "he", "iw", "ks", "ps", "sd", "ug", "ur", "yi"})
+        if (base.size() == code.size() && std::equal(base.begin(), base.end(), code.begin(),
+                                                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+            return true;
+    return false;
 }
 
 std::vector<TextRun> BidiOrder::visualRuns(std::string_view line, bool rightToLeftParagraph, bool japaneseHan) {

@@ -1,8 +1,10 @@
 #include "engine/render/ScriptSplitter.h"
 
 #include "engine/render/BidiOrder.h"
-
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Utf8.h"
+
+#include <SDL_ttf.h>
 
 #include <algorithm>
 
@@ -68,6 +70,20 @@ bool sameRun(const TextRun& a, const TextRun& b) {
     return a.face == FontFace::JapaneseCjk || std::string_view(a.script) == b.script;
 }
 
+// Whether the face draws every character of `text` (signs and quotation marks are not
+// in every script's font: the Arabic one has no "+"). Without fonts, assumed so.
+bool drawsAll(FontFace face, std::string_view text) {
+    constexpr int kAnySize = 32;  // which glyphs a font has does not depend on the size
+    TTF_Font* font = FontLibrary::instance().font(face, kAnySize);
+    if (!font) return true;
+    for (std::size_t pos = 0; pos < text.size();)
+        if (!TTF_GlyphIsProvided32(font, Uint32(utf8::decode(text, pos)))) return false;
+    return true;
+}
+
+// A run of the main font for neutrals that the font of the run beside them lacks.
+TextRun neutralRun(bool rightToLeft, std::string_view bytes) { return {FontFace::Sans, "Zyyy", rightToLeft, std::string(bytes)}; }
+
 } // namespace
 
 bool ScriptSplitter::hasKana(std::string_view text) {
@@ -121,6 +137,9 @@ std::vector<TextRun> ScriptSplitter::split(std::string_view text, bool japanese)
                 // The emoji font has no spaces or punctuation worth drawing.
                 runs.push_back({FontFace::Sans, "Latn", false, std::string(bytes)});
                 neutralTail = 0;
+            } else if (!drawsAll(runs.back().face, bytes)) {
+                runs.push_back(neutralRun(runs.back().rightToLeft, bytes));
+                neutralTail = 0;
             } else {
                 runs.back().text.append(bytes);
                 neutralTail += bytes.size();
@@ -141,7 +160,8 @@ std::vector<TextRun> ScriptSplitter::split(std::string_view text, bool japanese)
             prev.resize(prev.size() - neutralTail);
         }
         neutralTail = 0;
-        run.text.insert(0, pendingNeutral);
+        if (!drawsAll(run.face, pendingNeutral)) runs.push_back(neutralRun(run.rightToLeft, pendingNeutral));
+        else run.text.insert(0, pendingNeutral);
         pendingNeutral.clear();
         run.text.append(bytes);
         runs.push_back(std::move(run));

@@ -18,37 +18,37 @@ struct Breaker {
     int pixelSize;
     float maxWidth;
     bool japanese;
+    std::string_view language;
     std::vector<std::string> lines;
     std::vector<bool> rightToLeft;  // of each line's paragraph
     bool paragraphRightToLeft = false;
-
-    int width(std::string_view s) const { return TextLayout::measure(s, pixelSize, japanese); }
+    bool wordsCut = false;
 
     // Fills each line with as many of the pieces between break opportunities as fit.
     void breakParagraph(std::string_view paragraph) {
-        paragraphRightToLeft = BidiOrder::isRightToLeft(paragraph);
+        paragraphRightToLeft = BidiOrder::isRightToLeft(paragraph, language);
         if (maxWidth <= 0 || paragraph.empty()) {
             finishLine(std::string(paragraph));
             return;
         }
         std::string line;
-        int lineWidth = 0;
         std::size_t pieceStart = 0;
         for (std::size_t pieceEnd : LineBreaks::opportunities(paragraph, japanese ? "ja" : "")) {
             std::string_view piece = paragraph.substr(pieceStart, pieceEnd - pieceStart);
             pieceStart = pieceEnd;
-            int pieceWidth = width(piece);
-            if (!line.empty() && lineWidth + visibleWidth(piece, pieceWidth) > maxWidth) {
+            // The line is measured whole: shaped together, its pieces may come out wider
+            // than they measure one by one.
+            std::string candidate = line + std::string(piece);
+            if (!line.empty() && visibleWidth(candidate) > maxWidth) {
                 finishLine(line);
                 line.clear();
-                lineWidth = 0;
+                candidate = std::string(piece);
             }
-            if (line.empty() && visibleWidth(piece, pieceWidth) > maxWidth) {
-                breakLongPiece(piece, line, lineWidth);
+            if (line.empty() && visibleWidth(piece) > maxWidth) {
+                breakLongPiece(piece, line);
                 continue;
             }
-            line.append(piece);
-            lineWidth += pieceWidth;
+            line = std::move(candidate);
         }
         if (!line.empty() || lines.empty()) finishLine(line);
     }
@@ -57,26 +57,25 @@ struct Breaker {
         return piece.substr(0, end).ends_with(' ') || piece.substr(0, end).ends_with("\u3000");
     }
 
-    // Spaces at the end of a line may hang past the edge.
-    int visibleWidth(std::string_view piece, int pieceWidth) const {
-        std::size_t end = piece.size();
-        while (end > 0 && isSpace(piece, end)) end -= piece[end - 1] == ' ' ? 1 : 3;
+    // Spaces at the end of a line may hang past the edge. The rest is measured as the
+    // line will be drawn (its runs shaped whole, in their direction).
+    int visibleWidth(std::string_view text) const {
+        std::size_t end = text.size();
+        while (end > 0 && isSpace(text, end)) end -= text[end - 1] == ' ' ? 1 : 3;
         if (end == 0) return 0;
-        return end == piece.size() ? pieceWidth : width(piece.substr(0, end));
+        return TextLayout::makeLine(text.substr(0, end), pixelSize, japanese, paragraphRightToLeft).width;
     }
 
     // A piece wider than the line (a long compound word) is cut between characters.
-    void breakLongPiece(std::string_view piece, std::string& line, int& lineWidth) {
+    void breakLongPiece(std::string_view piece, std::string& line) {
         for (std::string_view cluster : ScriptSplitter::clusters(piece)) {
             std::string candidate = line + std::string(cluster);
-            int w = visibleWidth(candidate, width(candidate));
-            if (!line.empty() && w > maxWidth) {
+            if (!line.empty() && visibleWidth(candidate) > maxWidth) {
                 finishLine(line);
+                wordsCut = true;
                 line = std::string(cluster);
-                lineWidth = width(line);
             } else {
                 line = std::move(candidate);
-                lineWidth = width(line);
             }
         }
     }
@@ -125,7 +124,8 @@ TextLine TextLayout::makeLine(std::string_view text, int pixelSize, bool japanes
     return line;
 }
 
-LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWidth, float lineSpacing) {
+LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWidth, float lineSpacing,
+                               std::string_view language) {
     LaidOutText laid;
     laid.pixelSize = std::max(1, pixelSize);
     const bool japanese = ScriptSplitter::hasKana(text);
@@ -133,7 +133,7 @@ LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWi
         laid.lineHeight = int(std::lround(TTF_FontLineSkip(main) * lineSpacing));
         laid.ascent = TTF_FontAscent(main);
     }
-    Breaker breaker{laid.pixelSize, maxWidth, japanese, {}, {}, false};
+    Breaker breaker{laid.pixelSize, maxWidth, japanese, language, {}, {}, false, false};
     for (std::size_t start = 0;;) {
         std::size_t end = text.find('\n', start);
         breaker.breakParagraph(text.substr(start, end == std::string_view::npos ? end : end - start));
@@ -142,6 +142,7 @@ LaidOutText TextLayout::layout(std::string_view text, int pixelSize, float maxWi
     }
     for (std::size_t i = 0; i < breaker.lines.size(); ++i)
         laid.lines.push_back(makeLine(breaker.lines[i], laid.pixelSize, japanese, breaker.rightToLeft[i]));
+    laid.wordsCut = breaker.wordsCut;
     return laid;
 }
 
@@ -169,19 +170,21 @@ int estimatedFit(const LaidOutText& atMax, Vec2 box, bool wrap) {
 } // namespace
 
 LaidOutText TextLayout::bestFit(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
-                                float lineSpacing) {
-    LaidOutText best = largestFitting(text, minSize, maxSize, box, wrap, lineSpacing);
+                                float lineSpacing, std::string_view language) {
+    LaidOutText best = largestFitting(text, minSize, maxSize, box, wrap, lineSpacing, language);
     // A line too long at the smallest size wraps rather than shrinking further.
-    if (!wrap && !fits(best, box)) return layout(text, best.pixelSize, box.x, lineSpacing);
+    if (!wrap && !fits(best, box)) return layout(text, best.pixelSize, box.x, lineSpacing, language);
     return best;
 }
 
 LaidOutText TextLayout::largestFitting(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
-                                       float lineSpacing) {
+                                       float lineSpacing, std::string_view language) {
     minSize = std::max(1, minSize);
     maxSize = std::max(minSize, maxSize);
     float limit = wrap ? box.x : 0;
-    auto at = [&](int size) { return layout(text, size, limit, lineSpacing); };
+    auto at = [&](int size) { return layout(text, size, limit, lineSpacing, language); };
+    // A word cut in two does not count as fitting: a smaller size keeps it whole.
+    auto fits = [](const LaidOutText& laid, Vec2 box) { return !laid.wordsCut && TextLayout::fits(laid, box); };
     LaidOutText best = at(maxSize);
     if (fits(best, box)) return best;
     // Every size is laid out with its own fonts: try the estimate and its neighbour

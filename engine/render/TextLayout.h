@@ -22,6 +22,7 @@ struct LaidOutText {
     int lineHeight = 0;  // distance between baselines
     int ascent = 0;      // of the main font: top of a line to its baseline
     std::vector<TextLine> lines;
+    bool wordsCut = false;  // a word longer than its line was cut between characters
 
     int width() const;
     int height() const { return lineHeight * int(lines.size()); }
@@ -29,15 +30,18 @@ struct LaidOutText {
 
 // Breaks text into lines: at "\n" always, and, with a width limit, where the Unicode
 // line-breaking rules allow (a word longer than the line is cut between characters).
-// Sizes are pixels (a font size is pixels per em).
+// Sizes are pixels (a font size is pixels per em). `language` is the code of the
+// text's language (empty when not known); it sets the direction of paragraphs the
+// text cannot decide (see BidiOrder::isRightToLeft).
 class TextLayout {
 public:
-    static LaidOutText layout(std::string_view text, int pixelSize, float maxWidth, float lineSpacing = 1);
+    static LaidOutText layout(std::string_view text, int pixelSize, float maxWidth, float lineSpacing = 1,
+                              std::string_view language = {});
     // The largest size in [minSize, maxSize] whose lines fit the box (wrapping when
-    // `wrap`). Text never shrinks below minSize: when nothing fits, it is laid out at
-    // minSize, wrapped at the box's width.
+    // `wrap`) without cutting a word in two. Text never shrinks below minSize: when
+    // nothing fits, it is laid out at minSize, wrapped at the box's width.
     static LaidOutText bestFit(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
-                               float lineSpacing = 1);
+                               float lineSpacing = 1, std::string_view language = {});
     static bool fits(const LaidOutText& laid, Vec2 box);
 
     // Shaped advance width of one run at `pixelSize`.
@@ -49,7 +53,7 @@ public:
 private:
     // The largest size that fits, else minSize.
     static LaidOutText largestFitting(std::string_view text, int minSize, int maxSize, Vec2 box, bool wrap,
-                                      float lineSpacing);
+                                      float lineSpacing, std::string_view language);
 };
 
 } // namespace eng

@@ -21,6 +21,7 @@ ENGINE_REGISTER(Text, Graphic) {
     type.field("minSize", &Text::minSize);
     type.field("maxSize", &Text::maxSize);
     type.field("lineSpacing", &Text::lineSpacing);
+    type.field("language", &Text::language);
     type.op("SetText", &Text::SetText);
     type.op("SetFontSize", &Text::SetFontSize);
     type.op("SetColorHex", &Text::SetColorHex);
@@ -58,8 +59,9 @@ LaidOutText Text::layoutAt(float ppu) const {
     Vec2 box{0, 0};
     if (RectTransform* rect = rectTransformOrNull()) box = rect->size() * ppu;
     std::string_view shown = shownText();
-    if (bestFit) return TextLayout::bestFit(shown, scaled(minSize, ppu), scaled(maxSize, ppu), box, wrap, lineSpacing);
-    return TextLayout::layout(shown, scaled(fontSize, ppu), wrap ? box.x : 0, lineSpacing);
+    if (bestFit)
+        return TextLayout::bestFit(shown, scaled(minSize, ppu), scaled(maxSize, ppu), box, wrap, lineSpacing, language);
+    return TextLayout::layout(shown, scaled(fontSize, ppu), wrap ? box.x : 0, lineSpacing, language);
 }
 
 Text::CacheKey Text::keyFor(float ppu, unsigned rendererId) const {
@@ -71,6 +73,7 @@ Text::CacheKey Text::keyFor(float ppu, unsigned rendererId) const {
     key.wrap = wrap;
     key.bestFit = bestFit;
     key.lineSpacing = lineSpacing;
+    key.language = language;
     key.pixelsPerUnit = ppu;
     if (RectTransform* rect = rectTransformOrNull()) key.box = rect->size();
     key.rgb = std::uint32_t(color.r8()) << 16 | std::uint32_t(color.g8()) << 8 | color.b8();

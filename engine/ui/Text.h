@@ -28,6 +28,10 @@ public:
     int minSize = 40;            // the smallest text read without effort on a phone
     int maxSize = 40;
     float lineSpacing = 1;
+    // The code of the text's language ("ar", "en"), set by whatever writes a localised
+    // text; empty when not known. Paragraphs of a right-to-left language read right to
+    // left even where their first letter is Latin or they hold no letter at all.
+    std::string language;
 
     Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
 
@@ -63,6 +67,7 @@ private:
         int fontSize = 0, minSize = 0, maxSize = 0;
         bool wrap = false, bestFit = false;
         float lineSpacing = 0, pixelsPerUnit = 0;
+        std::string language;
         Vec2 box;
         std::uint32_t rgb = 0;
         unsigned rendererId = 0;

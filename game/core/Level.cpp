@@ -10,6 +10,7 @@
 #include "game/core/Timer.h"
 #include "game/core/UiManager.h"
 #include "game/economy/HeartsSystem.h"
+#include "game/localisation/LabelWriter.h"
 #include "game/localisation/LevelTextKeys.h"
 #include "game/localisation/PraisePhrases.h"
 #include "game/toolkit/Dragger.h"
@@ -144,6 +145,7 @@ void Level::WriteWinText() {
     UiManager* hud = UiManager::Instance();
     if (!hud || !hud->winText) return;
     eng::Text& label = *hud->winText;
+    markPlayersLanguage(label);
     if (winTexIsHint) label.text = Hint;
     else if (!winTextString.empty()) label.text = winTextString;
     else if (winText) label.text = winText->text;

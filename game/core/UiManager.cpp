@@ -74,7 +74,7 @@ void UiManager::AssignLevelText() {
     const int index = GameManager::CurrentLevel();
     auto label = LevelWord::levelLabelText(GameServices::systemLanguage(), index);
     // A language without a word for "level" still sees the number, never a blank.
-    LevelText->text = label ? *label : LevelWord::levelNumber(static_cast<long long>(index) + 1);
+    writeInPlayersLanguage(*LevelText, label ? *label : LevelWord::levelNumber(static_cast<long long>(index) + 1));
 }
 
 void UiManager::InitHearts(int n) {
@@ -118,7 +118,7 @@ void UiManager::OnSubmitAnswer() {
 }
 
 void UiManager::ShowHint(const std::string& str) {
-    if (hintText) hintText->text = str;
+    if (hintText) writeInPlayersLanguage(*hintText, str);
     if (hintPanel) hintPanel->setActive(true);
 }
 

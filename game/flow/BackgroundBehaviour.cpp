@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/flow/HealthState.h"
 #include "game/localisation/Hints.h"
+#include "game/localisation/LabelWriter.h"
 #include "game/monetisation/AdLaunchScript.h"
 #include "game/monetisation/AdScript.h"
 #include "game/monetisation/Admanager.h"
@@ -76,7 +77,7 @@ void BackgroundBehaviour::Start() {
 }
 
 void BackgroundBehaviour::showHintOfThisLevel() {
-    if (HintRef && HintsText && levelLabel() != 0) HintsText->text = HintRef->level(levelLabel());
+    if (HintRef && HintsText && levelLabel() != 0) writeInPlayersLanguage(*HintsText, HintRef->level(levelLabel()));
 }
 
 void BackgroundBehaviour::Update() {

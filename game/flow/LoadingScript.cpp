@@ -3,8 +3,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameServices.h"
 #include "game/flow/PlayerSettings.h"
+#include "game/localisation/LabelWriter.h"
 #include "game/localisation/SplashLabels.h"
 #include "game/monetisation/AdLaunchScript.h"
 #include "game/monetisation/Admanager.h"
@@ -14,7 +14,7 @@ namespace game {
 void LoadingScript::Start() {
     PlayerSettings::apply();  // the player's sound, music and vibration, from the first scene on
     Invoke("Mainmenu", startDelay);
-    if (SplashText) SplashText->text = std::string(SplashLabels::getSplashText(GameServices::systemLanguage()));
+    writeLabel(SplashText, &SplashLabels::getSplashText);
 }
 
 void LoadingScript::Mainmenu() {

@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameServices.h"
+#include "game/localisation/LabelWriter.h"
 #include "game/localisation/SplashLabels.h"
 
 #include <string>
@@ -16,7 +17,7 @@ void GameTitle::OnEnable() {
         eng::Log::error("GameTitle on " + gameObject().path() + " has no text label to write.");
         return;
     }
-    label->text = std::string(SplashLabels::getSplashText(GameServices::systemLanguage()));
+    writeInPlayersLanguage(*label, std::string(SplashLabels::getSplashText(GameServices::systemLanguage())));
 }
 
 ENGINE_REGISTER(GameTitle, eng::Behaviour) {}

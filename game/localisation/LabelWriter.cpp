@@ -5,7 +5,16 @@
 namespace game {
 
 void writeLabel(const eng::Ref<eng::Text>& label, LabelGetter getter) {
-    if (label) label->text = std::string(getter(GameServices::systemLanguage()));
+    if (label) writeInPlayersLanguage(*label, std::string(getter(GameServices::systemLanguage())));
+}
+
+void writeInPlayersLanguage(eng::Text& label, std::string text) {
+    label.text = std::move(text);
+    markPlayersLanguage(label);
+}
+
+void markPlayersLanguage(eng::Text& label) {
+    label.language = std::string(eng::textLanguageCode(GameServices::systemLanguage()));
 }
 
 } // namespace game

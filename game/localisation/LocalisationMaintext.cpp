@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameServices.h"
+#include "game/localisation/LabelWriter.h"
 #include "game/localisation/LevelTextKeys.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void LocalisationMaintext::OnEnable() {
     switch (choice.kind) {
     case MainTextChoice::Kind::KeepSceneText: break;
     case MainTextChoice::Kind::EmptyText: label->text.clear(); break;
-    case MainTextChoice::Kind::LookUp: label->text = GameServices::localised(choice.key); break;
+    case MainTextChoice::Kind::LookUp: writeInPlayersLanguage(*label, GameServices::localised(choice.key)); break;
     }
 }
 

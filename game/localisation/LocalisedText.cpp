@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameServices.h"
+#include "game/localisation/LabelWriter.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void LocalisedText::OnEnable() {
         eng::Log::error("LocalisedText on " + gameObject().path() + " has no text label to write.");
         return;
     }
-    label->text = GameServices::localised(key);
+    writeInPlayersLanguage(*label, GameServices::localised(key));
 }
 
 ENGINE_REGISTER(LocalisedText, eng::Behaviour) { type.field("key", &LocalisedText::key); }

@@ -14,7 +14,8 @@ void TypedText::OnEnable() {
         return;
     }
     if (typing_) StopRoutine(typing_);
-    typing_ = StartRoutine(typeInto(label, label->text, delay));
+    wholeText_ = label->text;
+    typing_ = StartRoutine(typeInto(label, wholeText_, delay));
 }
 
 ENGINE_REGISTER(TypedText, eng::Behaviour) { type.field("delay", &TypedText::delay); }

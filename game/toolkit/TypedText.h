@@ -2,6 +2,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+
 namespace eng {
 class Text;
 } // namespace eng
@@ -16,9 +18,12 @@ public:
     float delay = 0;
 
     void OnEnable() override;
+    // The whole text being typed; the label holds only its first characters meanwhile.
+    const std::string& wholeText() const { return wholeText_; }
 
 private:
     eng::RoutineId typing_ = 0;
+    std::string wholeText_;
 };
 
 } // namespace game

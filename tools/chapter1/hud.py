@@ -30,10 +30,9 @@ def round_button(name, x, y, glyph, color, on_click, size=150):
               [ui("Icon", size / 2, size / 2, size * 0.6, size * 0.6, [image(WHITE, emoji(glyph), False, True)])])
 
 
-# Labels of our panels never shrink below this size: a long text wraps onto more lines
-# of its box instead (the boxes are sized for the longest of the thirteen languages).
-READABLE_SIZE = 40
-
+# Labels of our panels never shrink below READABLE_SIZE (scene_parts): a long text wraps
+# onto more lines of its box instead (the boxes are sized for the longest of the
+# thirteen languages).
 
 def readable(label):
     label["minSize"] = READABLE_SIZE
@@ -95,11 +94,12 @@ def hearts_row():
 
 
 def hint_button():
-    return ui("HintButton", 905, 530, 270, 120,
+    # Wide enough for the longest word of "Hint" in the thirteen languages at a readable size.
+    return ui("HintButton", 840, 530, 400, 120,
               [image(YELLOW, rounded(30, "#c9a227", 4)), button([click_sound(), call("/GameManager", "GameManager", "OnShowHint")])], [
                   ui("Icon", 52, 60, 70, 70, [image(WHITE, emoji("💡"), False, True)]),
-                  ui("Caption", 150, 60, 130, 80, [text("Hint", 38, INK, best_fit=True)]),
-                  ui("Count", 238, 102, 56, 56, [image(RED, circle(), False)], [stretch("Label", [text("3", 32, WHITE)])]),
+                  ui("Caption", 225, 60, 280, 110, [text("Hint", 44, INK, best_fit=True)]),
+                  ui("Count", 368, 102, 64, 64, [image(RED, circle(), False)], [stretch("Label", [text("3", READABLE_SIZE, WHITE)])]),
               ])
 
 
@@ -110,7 +110,7 @@ def keypad():
         row, col = divmod(i, 5)
         digits.append(key("Key%d" % d, key_x(col), KEY_ROWS[row], KEY_W, str(d),
                           [call("/UiManager", "UiManager", "OnClickDigitButton", d)]))
-    answer = ui("Answer", 400, 530, 700, 120,
+    answer = ui("Answer", 335, 530, 570, 120,
                 [image(WHITE, rounded(24, BLUE, 5)),
                  {"type": "InputField", "textComponent": "/Canvas/Keypad/Answer/Text",
                   "placeholder": "/Canvas/Keypad/Answer/Placeholder", "contentType": "IntegerNumber", "characterLimit": 7}],
@@ -156,7 +156,7 @@ def hint_panel():
     ], active=False)
     return panel("HintPanel", 1040, [
         ui("Title", 460, 920, 300, 120, [image(WHITE, emoji("💡"), False, True)]),
-        ui("Text", 460, 760, 840, 200, [text("", 44, INK, best_fit=True)]),
+        ui("Text", 460, 730, 880, 260, [text("", 44, INK, best_fit=True)]),
         ui("Picture", 460, 360, size, size, [image(WHITE, None, False, True)], [
             ui("Grid", size / 2, size / 2, size, size, children=grid, active=False),
             ui("Sum", size / 2, -40, size, 70, [text("4 + 1 = 5", 52, RED)], active=False),

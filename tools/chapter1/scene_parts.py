@@ -16,6 +16,10 @@ CLEAR = "#ffffff00"
 STICK = "#e3a857"
 STICK_HEAD = "#c0392b"
 
+# The smallest text a player reads on a phone without effort (pixels of the 1080 x 1920
+# screen): best fit never shrinks a label below it.
+READABLE_SIZE = 40
+
 
 def ui(name, x, y, w, h, components=None, children=None, active=True):
     rect = {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5], "anchoredPosition": [x, y], "size": [w, h]}
@@ -85,7 +89,7 @@ def text(value, size=48, color=INK, align="MiddleCenter", best_fit=False):
     c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
          "raycastTarget": False, "wrap": True}
     if best_fit:
-        c.update({"bestFit": True, "minSize": 20, "maxSize": size})
+        c.update({"bestFit": True, "minSize": READABLE_SIZE, "maxSize": max(size, READABLE_SIZE)})
     return c
 
 

@@ -135,29 +135,30 @@ def card_t_shirt(label):
 
 
 def person(name, x, glyph_, age, highlight=False):
-    return ui(name, x, 165, 200, 330, children=[
-        glyph("Picture", 100, 210, 190, glyph_),
-        tile("Age", 100, 55, 130, 90, age, color=YELLOW if highlight else WHITE, size=60,
+    return ui(name, x, 150, 200, 300, children=[
+        glyph("Picture", 100, 195, 170, glyph_),
+        tile("Age", 100, 52, 130, 90, age, color=YELLOW if highlight else WHITE, size=60,
              text_color=RED if highlight else INK),
     ])
 
 
 def card_ages(label):
-    then = ui("Then", 250, 260, 420, 330, [image(PAPER, rounded(30), False)], [
+    then = ui("Then", 250, 235, 420, 300, [image(PAPER, rounded(30), False)], [
         person("Me", 110, "👦", "6"), person("Sister", 310, "👧", "3")])
-    now = ui("Now", 710, 260, 420, 330, [image(PAPER, rounded(30), False)], [
+    now = ui("Now", 710, 235, 420, 300, [image(PAPER, rounded(30), False)], [
         person("Me", 110, "👨", "42"), person("Sister", 310, "👩", "?", highlight=True)])
+    # Each line of the story has room for two lines of text at a readable size.
     return [
-        question_text(label, "When I was 6, my sister was half my age.", y=575, h=70, size=50),
-        question_text(label, "Now I am 42. How old is my sister?", y=505, h=70, size=50, part="b"),
-        then, glyph("Arrow", 480, 260, 70, "➡️"), now,
+        question_text(label, "When I was 6, my sister was half my age.", y=563, h=112, size=50),
+        question_text(label, "Now I am 42. How old is my sister?", y=450, h=112, size=50, part="b"),
+        then, glyph("Arrow", 480, 235, 70, "➡️"), now,
     ]
 
 
 def sticky_note(name, x, y, turn, digit, order):
     note = ui(name, x, y, 120, 120, [image(NOTE, rounded(10, "#d4b106", 2), False)], [
         plain_text("Digit", 60, 52, 110, 90, digit, 80),
-        ui("Order", 24, 98, 38, 38, [image(INK, circle(), False)], [stretch("Number", [text(order, 26, WHITE)])]),
+        ui("Order", 24, 98, 56, 56, [image(INK, circle(), False)], [stretch("Number", [text(order, READABLE_SIZE, WHITE)])]),
     ])
     note["rotation"] = turn
     return note

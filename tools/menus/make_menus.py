@@ -69,10 +69,13 @@ def square_button(name, x, y, size, glyph, color, on_click, extra=None):
               [ui("Icon", size / 2, size / 2, size * 0.6, size * 0.6, [image(WHITE, emoji(glyph), False, True)])])
 
 
-def small_link(name, x, glyph, on_click, label=""):
-    return ui(name, x, 560, 230, 200, [image(WHITE, rounded(30, GREY, 3)), button(on_click)], [
-        ui("Icon", 115, 125, 90, 90, [image(WHITE, emoji(glyph), False, True)]),
-        ui("Label", 115, 40, 210, 60, [text(label, 30, INK, best_fit=True)]),
+def small_link(name, x, glyph, on_click, label="", w=160):
+    # A labelled link is wide enough for its longest word and two lines at a readable size.
+    icon = ui("Icon", w / 2, 165, 80, 80) if label else ui("Icon", w / 2, 110, 90, 90)
+    icon["components"] = [image(WHITE, emoji(glyph), False, True)]
+    return ui(name, x, 560, w, 220, [image(WHITE, rounded(30, GREY, 3)), button(on_click)], [
+        icon,
+        ui("Label", w / 2, 64, w - 20, 116, [text(label, 44, INK, best_fit=True)]),
     ])
 
 
@@ -191,12 +194,12 @@ def main_menu():
             square_button("ChapterTwoLevelsButton", 910, 900, 170, "🔢", "#6c71c4",
                           [sound, call("/Canvas/ChapterTwoLevelsButton", "SceneLoadButton", "Load")],
                           [{"type": "SceneLoadButton", "sceneName": "Menu", "loadingPanel": "/Canvas/LoadingPanel"}]),
-            ui("Lives", 460, 775, 700, 60, [text("", 36, INK)]),
-            small_link("RateUs", 165, "⭐", [call(MENU, "MainMenu", "OnRateUs")], "Rate Us"),
-            small_link("MoreGames", 415, "🎮", [call(MENU, "MainMenu", "OnMoreGames")], "More Games"),
-            small_link("Settings", 665, "⚙️", [call(MENU, "MainMenu", "OnSettingPanel"),
+            ui("Lives", 460, 775, 700, 60, [text("", READABLE_SIZE, INK)]),
+            small_link("RateUs", 205, "⭐", [call(MENU, "MainMenu", "OnRateUs")], "Rate Us", w=330),
+            small_link("MoreGames", 545, "🎮", [call(MENU, "MainMenu", "OnMoreGames")], "More Games", w=330),
+            small_link("Settings", 800, "⚙️", [call(MENU, "MainMenu", "OnSettingPanel"),
                                                call(SETTINGS, "GameObject", "SetActive", True)]),
-            small_link("FreeCoins", 915, "🪙", [call(MENU, "MainMenu", "FreeCoins")]),
+            small_link("FreeCoins", 970, "🪙", [call(MENU, "MainMenu", "FreeCoins")]),
             chapter_one_levels,
             settings_panel(),
             {"template": "menu/TranslationScreen", "active": False},

@@ -34,6 +34,10 @@ TEST(ScriptSplitterTest, PicksAFontPerScriptInDrawingOrder) {
         {"你好", {FontFace::ChineseCjk}, {false}},
         {"答えを", {FontFace::JapaneseCjk}, {false}},
         {"👨‍👩‍👧", {FontFace::Emoji}, {false}},
+        // Signs and quotation marks the Arabic font lacks are drawn by the main font.
+        {"اجمع × و + هنا", {FontFace::Arabic, FontFace::Sans, FontFace::Arabic, FontFace::Sans, FontFace::Arabic},
+         {true, true, true, true, true}},
+        {"\"مرحبا\"", {FontFace::Sans, FontFace::Arabic, FontFace::Sans}, {true, true, true}},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -67,7 +71,8 @@ TEST(BidiOrderTest, RunsOfMixedLinesAreDrawnInBidirectionalOrder) {
         {"trailing number and full stop", "بعض الشهور فيها 30 يومًا، وبعضها 31.", true,
          {{".", true}, {"31", false}, {" يومًا، وبعضها ", true}, {"30", false}, {"بعض الشهور فيها ", true}}},
         {"Latin word", "اضغط على OK للمتابعة", true, {{" للمتابعة", true}, {"OK", false}, {"اضغط على ", true}}},
-        {"brackets around a number", "العدد (5) هنا", true, {{") هنا", true}, {"5", false}, {"العدد (", true}}},
+        {"brackets around a number", "العدد (5) هنا", true,
+         {{"هنا", true}, {") ", true}, {"5", false}, {"(", true}, {"العدد ", true}}},
         {"sum", "احسب: 2 + 3 = ?", true,
          {{" = ?", true}, {"3", false}, {" + ", true}, {"2", false}, {"احسب: ", true}}},
         {"leading number", "31 يومًا", true, {{" يومًا", true}, {"31", false}}},
@@ -97,6 +102,45 @@ TEST(BidiOrderTest, LinesTakeTheirParagraphsDirection) {
     LaidOutText wrapped = TextLayout::layout("بعض الشهور فيها 30 يومًا، وبعضها 31.", 40, 260);
     ASSERT_GE(wrapped.lines.size(), 2u);
     for (const TextLine& line : wrapped.lines) EXPECT_TRUE(line.rightToLeft) << line.text;
+}
+
+struct DirectionCase {
+    const char* name;
+    const char* text;
+    const char* language;
+    bool rightToLeft;
+    std::vector<std::string> runs;  // drawing order, left to right; each run's text in logical order
+};
+
+// The label's language sets the paragraph direction where the first letter would get it
+// wrong: an Arabic sentence that opens with a Latin name, or a text with no letters.
+// A wholly foreign text in a right-to-left label, and any text of a left-to-right
+// language, keep the direction of their own first letter.
+TEST(BidiOrderTest, ParagraphsOfARightToLeftLanguageReadRightToLeft) {
+    const DirectionCase cases[] = {
+        {"Arabic opening with a Latin name", "Google هو محرك بحث.", "ar", true, {" هو محرك بحث.", "Google"}},
+        {"the same in a label of no known language", "Google هو محرك بحث.", "", false, {"Google ", "هو محرك بحث", "."}},
+        {"the same in an English label", "Google هو محرك بحث.", "en", false, {"Google ", "هو محرك بحث", "."}},
+        {"a sum in an Arabic label", "2 + 3 = ?", "ar", true, {" = ?", "3", " + ", "2"}},
+        {"a sum in an English label", "2 + 3 = ?", "en", false, {"2 + 3 = ?"}},
+        {"a foreign text in an Arabic label", "Ruszaj się...", "ar", false, {"Ruszaj się..."}},
+        {"Arabic quoted in a Turkish label", "مرحبا demek merhaba", "tr", true, {"demek merhaba", "مرحبا "}},
+        {"Hebrew opening with a Latin name", "iPhone של דנה", "he", true, {" של דנה", "iPhone"}},
+        {"Persian with a region", "Windows یک سیستم است", "fa-IR", true, {" یک سیستم است", "Windows"}},
+        {"a number and a full stop in Arabic", "31.", "ar", true, {".", "31"}},
+    };
+    for (const DirectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BidiOrder::isRightToLeft(c.text, c.language), c.rightToLeft);
+        LaidOutText laid = TextLayout::layout(c.text, 40, 0, 1, c.language);
+        ASSERT_EQ(laid.lines.size(), 1u);
+        EXPECT_EQ(laid.lines[0].rightToLeft, c.rightToLeft);
+        std::vector<std::string> runs;
+        for (const TextRun& run : laid.lines[0].runs) runs.push_back(run.text);
+        EXPECT_EQ(runs, c.runs);
+    }
+    EXPECT_TRUE(BidiOrder::isRightToLeftLanguage("AR_eg"));
+    EXPECT_FALSE(BidiOrder::isRightToLeftLanguage("arn"));  // Mapudungun, written left to right
 }
 
 std::vector<std::string> piecesBetweenBreaks(const std::string& text, const char* language) {
@@ -138,7 +182,8 @@ TEST(LineBreaksTest, LinesMayBreakWhereTheUnicodeRulesAllow) {
 struct WrapCase {
     const char* name;
     const char* text;
-    float widthInEm;  // of the line, in font sizes
+    float widthInEm;  // of the narrowest line tried, in font sizes; wider ones up to
+    float widestEm;   // this are tried too
 };
 
 // Wrapped at widths that fall everywhere in the text: every line fits, none starts with
@@ -146,15 +191,20 @@ struct WrapCase {
 // at the breaks aside).
 TEST(LineBreaksTest, WrappedLinesFitAndNeverStartWithClosingPunctuation) {
     const WrapCase cases[] = {
-        {"Japanese video button", "動画を見てヒントをもらってください。", 3},
-        {"Japanese quotation", "「答え」は、ここです。", 2},
-        {"Chinese", "你好，世界！请找到这个谜题的答案（在图片里）。", 3},
-        {"German compound longer than the line", "Donaudampfschifffahrtsgesellschaft", 4},
-        {"English sentence", "Find the odd one out, then tap it.", 5},
+        {"Japanese video button", "動画を見てヒントをもらってください。", 3, 6},
+        {"Japanese quotation", "「答え」は、ここです。", 2, 5},
+        {"Chinese", "你好，世界！请找到这个谜题的答案（在图片里）。", 3, 6},
+        {"German compound longer than the line", "Donaudampfschifffahrtsgesellschaft", 4, 7},
+        {"English sentence", "Find the odd one out, then tap it.", 5, 8},
+        // Sentences whose lines, shaped whole, came out a few pixels wider than their
+        // words measured one by one.
+        {"Portuguese sentence", "Toque nas figuras da que tem menos lados para a que tem mais.", 6, 18},
+        {"French sentence", "Trouve la règle. Que faut-il à la place du point d'interrogation ?", 6, 18},
+        {"Russian sentence", "Нажми на фигуры от той, у которой меньше всего сторон, до той, у которой больше всего.", 6, 18},
     };
     const int size = 40;
     for (const WrapCase& c : cases) {
-        for (float em = c.widthInEm; em < c.widthInEm + 3; em += 0.25f) {
+        for (float em = c.widthInEm; em < c.widestEm; em += 0.25f) {
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(em) + " em");
             const float width = em * size;
             LaidOutText laid = TextLayout::layout(c.text, size, width);
@@ -262,6 +312,20 @@ TEST(TextLayoutTest, BestFitNeverShrinksBelowTheMinimum) {
     }
     // A one-line label that fits keeps one line.
     EXPECT_EQ(TextLayout::bestFit("Short", 20, 80, {300, 40}, false).lines.size(), 1u);
+}
+
+// A long word in a tall box: cut in two at a large size it would fill the box, but best
+// fit takes the size at which it stays whole; only at the minimum is it cut.
+TEST(TextLayoutTest, BestFitKeepsWordsWhole) {
+    const Vec2 box{400, 200};
+    LaidOutText fitted = TextLayout::bestFit("Incorrectamente", 20, 64, box, true);
+    EXPECT_FALSE(fitted.wordsCut);
+    ASSERT_EQ(fitted.lines.size(), 1u);
+    EXPECT_LE(fitted.lines[0].width, box.x);
+    EXPECT_GT(fitted.pixelSize, 20);
+    LaidOutText atMinimum = TextLayout::bestFit("Incorrectamente", 40, 64, {200, 200}, true);
+    EXPECT_EQ(atMinimum.pixelSize, 40);
+    EXPECT_TRUE(atMinimum.wordsCut);
 }
 
 } // namespace

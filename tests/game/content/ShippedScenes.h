@@ -6,13 +6,14 @@
 
 namespace game::testing {
 
-// The scenes and templates the game ships, on a serviced run with the shipped settings
-// and ads that nobody has to close; `list` is the scene list in build order.
+// The scenes, templates and texts the game ships, on a serviced run with the shipped
+// settings and ads that nobody has to close; `list` is the scene list in build order.
 class ShippedScenes {
 public:
     ShippedScenes()
         : run(offlineSettings()),
           list(eng::SceneList::load(eng::UserPaths::contentDir() / "scenes" / "build.json")) {
+        run.services().localisation().load(eng::Localisation::defaultFile());
         eng::SceneLoader::setTemplateDir(eng::UserPaths::contentDir() / "templates");
         run.world.setSceneList(list);
     }
