@@ -30,6 +30,35 @@ std::string withFlagsAsEmoji(std::string_view text, std::vector<std::size_t>& in
     return copy;
 }
 
+// Small kana, the long-vowel mark and the iteration marks (the rules' "conditional
+// Japanese starters"): Japanese typesetting never starts a line with one, so in Japanese
+// they stay with the character before them.
+bool isConditionalJapaneseStarter(char32_t c) {
+    switch (c) {
+    case U'ぁ': case U'ぃ': case U'ぅ': case U'ぇ': case U'ぉ': case U'っ': case U'ゃ': case U'ゅ':
+    case U'ょ': case U'ゎ': case U'ゕ': case U'ゖ': case U'ァ': case U'ィ': case U'ゥ': case U'ェ':
+    case U'ォ': case U'ッ': case U'ャ': case U'ュ': case U'ョ': case U'ヮ': case U'ヵ': case U'ヶ':
+    case U'ー': case U'々': case U'〻': case U'ｰ':
+        return true;
+    default:
+        return (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF70);
+    }
+}
+
+void keepJapaneseStartersWithWhatPrecedes(std::string_view text, std::vector<char>& breaks) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        if (isConditionalJapaneseStarter(utf8::decode(text, pos)) && start > 0 &&
+            breaks[start - 1] == LINEBREAK_ALLOWBREAK)
+            breaks[start - 1] = LINEBREAK_NOBREAK;
+    }
+}
+
+bool isJapanese(const char* language) {
+    return language && (language[0] == 'j' || language[0] == 'J') && (language[1] == 'a' || language[1] == 'A') &&
+           (language[2] == '\0' || language[2] == '-' || language[2] == '_');
+}
+
 } // namespace
 
 std::vector<std::size_t> LineBreaks::opportunities(std::string_view paragraph, const char* language) {
@@ -43,6 +72,7 @@ std::vector<std::size_t> LineBreaks::opportunities(std::string_view paragraph, c
     set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(),
                         language && *language ? language : nullptr, breaks.data());
     for (std::size_t at : insideFlags) breaks[at - 1] = LINEBREAK_NOBREAK;
+    if (isJapanese(language)) keepJapaneseStartersWithWhatPrecedes(text, breaks);
     // breaks[i] tells whether a line may end after byte i.
     for (std::size_t i = 0; i + 1 < text.size(); ++i)
         if (breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK) starts.push_back(i + 1);

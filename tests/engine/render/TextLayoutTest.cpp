@@ -166,6 +166,8 @@ TEST(LineBreaksTest, LinesMayBreakWhereTheUnicodeRulesAllow) {
     const BreakCase cases[] = {
         {"Japanese full stop and comma", "はい。いいえ、だめ！", "ja", {"は", "い。", "い", "い", "え、", "だ", "め！"}},
         {"Japanese corner brackets", "「答え」です。", "ja", {"「答", "え」", "で", "す。"}},
+        {"Japanese small kana and long-vowel mark", "テーブルのちょっと", "ja",
+         {"テー", "ブ", "ル", "の", "ちょっ", "と"}},
         {"Chinese punctuation and brackets", "你好，世界！（答案）", "zh",
          {"你", "好，", "世", "界！", "（答", "案）"}},
         {"English sentence", "Tap the red apple.", "", {"Tap ", "the ", "red ", "apple."}},
