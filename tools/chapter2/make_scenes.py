@@ -46,6 +46,7 @@ BUILT = [keypad_levels, matchstick_levels] + [importlib.import_module(name) for 
     "level_10",
     "level_11",
     "level_12",
+    "level_13",
     "level_14",
     "level_15",
     "level_18",
