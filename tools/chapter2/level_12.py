@@ -35,7 +35,7 @@ def tube():
 
 def tools():
     return [thing(name, x, y, size, glyph, 5, [box_collider(0.8, 0.8)], children=(
-        [group("Stream", [thing("Drop%d" % i, 0, -0.5 - 0.35 * i, 0.3, "💧", 6) for i in range(3)])]
+        [group("Stream", [thing("Drop%d" % i, 0.15, -0.55 - 0.35 * i, 0.3, "💧", 6) for i in range(3)])]
         if name == "Jug" else None)) for name, x, y, size, glyph in TOOLS]
 
 

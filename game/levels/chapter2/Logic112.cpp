@@ -87,7 +87,9 @@ void Logic112::showLevel() {
         Water->transform().setPosition({p.x, bottom + tubeHeight * level / 2, p.z});
     }
     if (Ball && !out) {
-        const float y = std::min(bottom + ballRadius + tubeHeight * level, mouth.y - ballRadius);
+        // Half under the water line, as a light ball floats; resting on the bottom while dry.
+        const float afloat = std::max(bottom + ballRadius, bottom + tubeHeight * level);
+        const float y = std::min(afloat, mouth.y - ballRadius);
         Ball->transform().setPosition({mouth.x, y, 0});
     }
 }

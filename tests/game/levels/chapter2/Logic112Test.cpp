@@ -71,7 +71,7 @@ TEST(Level112, TheBallRidesTheWaterUpAndJumpsOutOnceTheTubeIsFull) {
     lab.stage.carry({-2, 0}, {1, 0.5f}, 1, 74, false);
     EXPECT_TRUE(lab.stream->activeSelf());
     EXPECT_NEAR(lab.logic->level, 0.5f, 0.01f);
-    EXPECT_NEAR(DragLevelStage::at(*lab.ball).y, -2.3f + 1.25f, 0.03f) << "floating on the water";
+    EXPECT_NEAR(DragLevelStage::at(*lab.ball).y, -2.5f + 1.25f, 0.03f) << "floating half under the water line";
     EXPECT_NEAR(DragLevelStage::at(*lab.water).y, -2.5f + 0.625f, 0.03f) << "the water fills from the bottom";
     DragLevelStage::device().release();
     lab.stage.frames(1);
