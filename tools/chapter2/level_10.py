@@ -30,8 +30,13 @@ def answers():
             for i, (name, caption, right) in enumerate(ANSWERS)]
 
 
+def question(label):
+    card = question_card(label, QUESTION, y=1420, h=280, size=52)
+    card["children"][0]["components"][0]["minSize"] = 40  # readable in the longest language too
+    return card
+
+
 def puzzle(label):
     script = {"type": "Logic110", "green": GREEN, "red": RED}
-    return level([stretch("Puzzle", children=[
-        badge(label), question_card(label, QUESTION, y=1420, h=280, size=52)] + answers())],
+    return level([stretch("Puzzle", children=[badge(label), question(label)] + answers())],
         [kitchen(), holder("Level", [], components=[script])])
