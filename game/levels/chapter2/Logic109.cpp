@@ -70,7 +70,10 @@ void Logic109::setDoor(bool open) {
     if (!open && elephantIn && !giraffeIn) Invoke("Win", kWinDelay);
 }
 
-void Logic109::Win() { FrameSignals::success(); }
+void Logic109::Win() {
+    // The door may have been opened again in the meantime.
+    if (!doorOpen && elephantIn && !giraffeIn) FrameSignals::success();
+}
 
 ENGINE_REGISTER(Logic109, eng::Behaviour) {
     type.field("Door", &Logic109::Door);

@@ -41,11 +41,11 @@ void Logic112::Start() {
 }
 
 void Logic112::Update() {
-    if (FrameSignals::solved() || broken) return;
+    if (FrameSignals::solved() || broken || out) return;
     carry();
     const bool pouring = carried && carried.get() == Jug.get() && pouringInto(flat(*Jug), mouth);
     if (Stream) Stream->setActive(pouring);
-    if (pouring && !out) fill(eng::Time::delta());
+    if (pouring) fill(eng::Time::delta());
     if (carried && carried.get() == Hammer.get() && hitting(flat(*Hammer), mouth, tubeHeight)) {
         broken = true;
         if (Tube) Tube->setActive(false);
@@ -75,6 +75,7 @@ void Logic112::fill(float seconds) {
     showLevel();
     if (level < 1) return;
     out = true;
+    if (Stream) Stream->setActive(false);
     if (Ball) Ball->transform().setPosition({landing.x, landing.y, 0});
     Invoke("Win", kWinDelay);
 }

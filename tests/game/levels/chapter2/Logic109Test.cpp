@@ -73,5 +73,18 @@ TEST(Level109, WhatDoesNotFitCostsAHeartAndGoesBackWhereItWasTaken) {
     EXPECT_FALSE(k.stage.congratulated()) << "the door shut on the giraffe alone wins nothing";
 }
 
+TEST(Level109, TheElephantTakenOutAgainBeforeTheWinIsNoWin) {
+    Kitchen k;
+    k.stage.tapOn(*k.door);
+    k.stage.drag({{1, -0.5f}, {-1, 1}, {-2, 2}});
+    k.stage.drag({{-3, -3}, {0, -1}, {1, -1}});
+    k.stage.tapOn(*k.openDoor);
+    k.stage.tapOn(*k.door);
+    k.stage.drag({{1, -1.5f}, {-1, -2}, {-3, -3}});
+    EXPECT_FALSE(k.logic->elephantIn);
+    k.stage.seconds(1.5f);
+    EXPECT_FALSE(k.stage.congratulated());
+}
+
 } // namespace
 } // namespace game

@@ -81,6 +81,8 @@ TEST(Level112, TheBallRidesTheWaterUpAndJumpsOutOnceTheTubeIsFull) {
     EXPECT_EQ(lab.logic->level, 1);
     EXPECT_NEAR(DragLevelStage::at(*lab.ball).x, 2, 1e-4f) << "out and landed";
     EXPECT_FALSE(lab.stage.congratulated());
+    lab.stage.carry({-2, -2}, {1, -1}, 5);
+    EXPECT_TRUE(lab.tube->activeSelf()) << "once the ball is out, the hammer does nothing";
     lab.stage.seconds(1);
     EXPECT_TRUE(lab.stage.congratulated());
     EXPECT_EQ(lab.stage.health->Health, 5);
