@@ -41,6 +41,12 @@ def write(path, data):
 # each, tools/chapter2/level_NN.py (LABEL, puzzle(label)).
 BUILT = [keypad_levels, matchstick_levels] + [importlib.import_module(name) for name in [
     "level_07",
+    "level_08",
+    "level_09",
+    "level_10",
+    "level_11",
+    "level_12",
+    "level_13",
     "level_14",
     "level_15",
     "level_18",
