@@ -16,11 +16,14 @@ def finish(name, x, y, components, active=True):
 
 def level21():
     from levels import HIDE_KEYPAD, level
+    crossed = [call("Finish", "GameObject", "SetActive", False),
+               call("Finished", "GameObject", "SetActive", True),
+               call("Cup", "GameObject", "SetActive", True),
+               call(".", "Level", "WaitAndWin", 1.2)]
+    # The snail's carries are the moves: judged against the finish on the snail, they
+    # never win, and the third costs a heart. The finish itself may be tried anywhere.
     return level(21, {"type": "Level", "timeAllowed": 40, "allowedMoves": 3, "OnStartEvents": [HIDE_KEYPAD],
-                      "_draggers": ["Finish"], "_droppers": ["Snail"],
-                      "OnWinEvents": [call("Finish", "GameObject", "SetActive", False),
-                                      call("Finished", "GameObject", "SetActive", True),
-                                      call("Cup", "GameObject", "SetActive", True)]}, [
+                      "_draggers": ["Finish"], "_droppers": ["Snail"]}, [
         ui("Grass", 540, 330, 1040, 440, [image("#90be6d", rounded(40), False)]),
         ui("Track", 540, TRACK_Y - 20, 1000, 150, [image("#c97b4a", rounded(24), False)]),
         ui("StartLine", 120, TRACK_Y - 20, 16, 150, [image(WHITE, box(), False)]),
@@ -29,9 +32,9 @@ def level21():
         # Carried, he slides back to his start: a snail runs no faster for being held.
         picture("Snail", 200, TRACK_Y, 170, "🐌", raycast=True, components=[
             {"type": "Dragger", "toBaseOnDragEnd": True},
-            {"type": "Dropper"},
+            {"type": "Dropper", "OnDropEvents": crossed},
         ]),
         finish("Finished", 330, TRACK_Y + 40, [image(CLEAR, None, False)], active=False),
         picture("Cup", 200, TRACK_Y + 190, 140, "🏆", active=False),
-        finish("Finish", 930, TRACK_Y + 40, [image(CLEAR), {"type": "Dragger"}]),
+        finish("Finish", 930, TRACK_Y + 40, [image(CLEAR), {"type": "Dragger", "incMoveOnDragEnd": False}]),
     ])
