@@ -29,6 +29,11 @@ def level21():
         ui("StartLine", 120, TRACK_Y - 20, 16, 150, [image(WHITE, box(), False)]),
         picture("Crowd", 300, 720, 160, "👏"),
         picture("Stopwatch", 780, 720, 170, "⏱️"),
+        # The finish laid on the track just ahead of him counts as much as one laid on him;
+        # the place is there only while the finish is in the hand, so the snail let go on it
+        # wins nothing.
+        ui("Ahead", 360, TRACK_Y, 260, 300, [image(CLEAR), {"type": "Dropper", "OnDropEvents": crossed}],
+           active=False),
         # Carried, he slides back to his start: a snail runs no faster for being held.
         picture("Snail", 200, TRACK_Y, 170, "🐌", raycast=True, components=[
             {"type": "Dragger", "toBaseOnDragEnd": True},
@@ -36,5 +41,8 @@ def level21():
         ]),
         finish("Finished", 330, TRACK_Y + 40, [image(CLEAR, None, False)], active=False),
         picture("Cup", 200, TRACK_Y + 190, 140, "🏆", active=False),
-        finish("Finish", 930, TRACK_Y + 40, [image(CLEAR), {"type": "Dragger", "incMoveOnDragEnd": False}]),
+        finish("Finish", 930, TRACK_Y + 40, [image(CLEAR), {
+            "type": "Dragger", "incMoveOnDragEnd": False,
+            "OnDragBeginEvents": [call("Ahead", "GameObject", "SetActive", True)],
+            "OnEndDragEvents": [call("Ahead", "GameObject", "SetActive", False)]}]),
     ])
