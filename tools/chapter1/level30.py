@@ -38,8 +38,8 @@ def level30():
         picture("Listener", 880, 640, 170, "😖"),
         socket(),
         # Only the scissors in the hand can reach the cord, so nothing else let go on it cuts it.
-        ui("Cord", 640, 330, 560, 260, [image(CLEAR), {"type": "Dropper", "OnDropEvents": shock}], active=False),
-        picture("Spark", 640, 360, 200, "⚡", active=False),
+        ui("Cord", 650, 245, 520, 130, [image(CLEAR), {"type": "Dropper", "OnDropEvents": shock}], active=False),
+        picture("Spark", 650, 270, 200, "⚡", active=False),
         picture("Scissors", 560, 130, 150, "✂️", raycast=True, components=[cutting]),
         picture("Plug", 880, 250, 160, "🔌", raycast=True, components=[
             {"type": "Dragger", "incMoveOnDragEnd": False, "OnEndDragEvents": unplugged}]),
