@@ -262,11 +262,13 @@ HINT_IMAGES = {
     1: emoji("📏"),
     2: emoji("🦴"),
     3: emoji("🗝️"),
+    4: emoji("💊"),
     5: emoji("🎈"),
     7: emoji("➕"),
     8: emoji("🐔"),
     9: emoji("📳"),
     10: emoji("🚪"),
+    11: emoji("🏁"),
 }
 
 

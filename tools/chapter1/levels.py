@@ -218,14 +218,20 @@ import level13  # noqa: E402
 import level14  # noqa: E402
 import level15  # noqa: E402
 import level16  # noqa: E402
+import level17  # noqa: E402
+import level18  # noqa: E402
+import level19  # noqa: E402
 import level20  # noqa: E402
+import level21  # noqa: E402
 import level22  # noqa: E402
 import level23  # noqa: E402
 import level24  # noqa: E402
 import level25  # noqa: E402
+import level26  # noqa: E402
 import level27  # noqa: E402
 import level28  # noqa: E402
 import level29  # noqa: E402
+import level30  # noqa: E402
 import level31  # noqa: E402
 import level32  # noqa: E402
 import level35  # noqa: E402
@@ -271,14 +277,20 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          14: level14.level14,
          15: level15.level15,
          16: level16.level16,
+         17: level17.level17,
+         18: level18.level18,
+         19: level19.level19,
          20: level20.level20,
+         21: level21.level21,
          22: level22.level22,
          23: level23.level23,
          24: level24.level24,
          25: level25.level25,
+         26: level26.level26,
          27: level27.level27,
          28: level28.level28,
          29: level29.level29,
+         30: level30.level30,
          31: level31.level31,
          32: level32.level32,
          35: level35.level35,
