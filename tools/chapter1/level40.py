@@ -48,10 +48,10 @@ def match():
 
 
 def level40():
-    from levels import HIDE_KEYPAD, level, question, second_line
+    from levels import HIDE_KEYPAD, level, question
     return level(40, {"type": "Level", "correctAnswer": MATCH, "timeAllowed": 40, "OnStartEvents": [HIDE_KEYPAD]}, [
-        question(1, "You have one match in a cold, dark cabin."),
-        second_line(2, "What do you light first: the candle, the stove or the lamp?"),
+        question(1, "You have one match in a cold, dark cabin.", y=1040, h=120),
+        question(2, "What do you light first: the candle, the stove or the lamp?", y=920, h=120, size=44),
         ui("Room", 540, 440, 1040, 840, [image("#1b263b", rounded(40), False)]),
         ui("Floor", 540, 110, 1040, 180, [image("#5c4033", rounded(40), False)]),
         candle(),
