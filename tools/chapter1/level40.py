@@ -4,6 +4,8 @@ from scene_parts import *
 
 MATCH, CANDLE, STOVE, LAMP = 1, 2, 3, 4
 IRON = "#3d405b"
+# The match flares up for a moment before the level is won.
+LIGHT = [click_sound(), call(".", "Level", "WaitAndWin", 1.2)]
 WAX = "#f4e3c1"
 BRASS = "#c9a227"
 GLASS = "#cfe8f3"
@@ -39,17 +41,19 @@ def lamp():
 
 
 def match():
-    from levels import submit
-    return ui("Match", 540, 110, 400, 150, [image(CLEAR), button(submit(MATCH))], [
+    return ui("Match", 540, 110, 400, 150, [image(CLEAR), button(LIGHT)], [
         ui("Stick", 190, 75, 300, 30, [image(STICK, rounded(10), False)], [
             ui("Head", 290, 15, 56, 46, [image(STICK_HEAD, circle(), False)]),
         ]),
+        picture("Flame", 340, 110, 110, "🔥", active=False),
     ])
 
 
 def level40():
     from levels import HIDE_KEYPAD, level, question
-    return level(40, {"type": "Level", "correctAnswer": MATCH, "timeAllowed": 40, "OnStartEvents": [HIDE_KEYPAD]}, [
+    return level(40, {"type": "Level", "correctAnswer": MATCH, "timeAllowed": 40, "OnStartEvents": [HIDE_KEYPAD],
+                      "OnWinEvents": [call("Match/Flame", "GameObject", "SetActive", True),
+                                      call("Still", "GameObject", "SetActive", True)]}, [
         question(1, "You have one match in a cold, dark cabin.", y=1040, h=120),
         question(2, "What do you light first: the candle, the stove or the lamp?", y=920, h=120, size=44),
         ui("Room", 540, 440, 1040, 840, [image("#1b263b", rounded(40), False)]),
@@ -59,4 +63,6 @@ def level40():
         lamp(),
         picture("Logs", 740, 250, 110, "🪵"),
         match(),
+        # Over everything once won, so that no tap in the last moment costs a try.
+        ui("Still", 540, 550, 1080, 1100, [image(CLEAR)], active=False),
     ])
