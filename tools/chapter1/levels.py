@@ -234,8 +234,14 @@ import level29  # noqa: E402
 import level30  # noqa: E402
 import level31  # noqa: E402
 import level32  # noqa: E402
+import level33  # noqa: E402
+import level34  # noqa: E402
 import level35  # noqa: E402
 import level36  # noqa: E402
+import level37  # noqa: E402
+import level38  # noqa: E402
+import level39  # noqa: E402
+import level40  # noqa: E402
 import level41  # noqa: E402
 import level43  # noqa: E402
 import level45  # noqa: E402
@@ -293,8 +299,14 @@ BUILT = {1: level1, 2: level2, 3: level3, 4: level4, 5: level5, 6: level6, 7: le
          30: level30.level30,
          31: level31.level31,
          32: level32.level32,
+         33: level33.level33,
+         34: level34.level34,
          35: level35.level35,
          36: level36.level36,
+         37: level37.level37,
+         38: level38.level38,
+         39: level39.level39,
+         40: level40.level40,
          41: level41.level41,
          43: level43.level43,
          45: level45.level45,
