@@ -1,0 +1,57 @@
+# The WebAssembly build (the `web` preset): what differs from the desktop build.
+# The libraries come from scripts/web-deps.sh's prefix; the content and the fonts are
+# packaged beside the program (game.data) and mounted at /content and /fonts.
+
+# Translation asks a server through libcurl on a worker thread: the browser build has
+# neither, so it answers offline (OfflineTranslationClient).
+set(GAME_WEB_EXCLUDED_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/services/LibreTranslateClient.cpp)
+
+# The libraries are static: their packages name them <name>::<name>-static.
+foreach(lib SDL2 SDL2_ttf SDL2_image SDL2_mixer)
+  if(NOT TARGET ${lib}::${lib} AND TARGET ${lib}::${lib}-static)
+    add_library(${lib}::${lib} INTERFACE IMPORTED)
+    target_link_libraries(${lib}::${lib} INTERFACE ${lib}::${lib}-static)
+  endif()
+endforeach()
+
+set(GAME_CONTENT_SOURCE_DIR "${GAME_CONTENT_DIR}")
+set(GAME_CONTENT_DIR "/content")
+set(GAME_WEB_FONT_DIR "/fonts")
+
+# The fonts of FontLibrary's faces, from Debian's font packages.
+set(GAME_WEB_FONTS
+  /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf
+  /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
+  /usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf
+  /usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf
+  /usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf
+  /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+  /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
+
+# The game throws and catches C++ exceptions (bad scenes, bad scripts, a failed frame).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+add_compile_definitions(GAME_WEB_FONT_DIR="${GAME_WEB_FONT_DIR}")
+
+set(GAME_WEB_PACKAGE_OPTIONS "--preload-file" "${GAME_CONTENT_SOURCE_DIR}@/content")
+foreach(font ${GAME_WEB_FONTS})
+  get_filename_component(name ${font} NAME)
+  list(APPEND GAME_WEB_PACKAGE_OPTIONS "--preload-file" "${font}@${GAME_WEB_FONT_DIR}/${name}")
+endforeach()
+
+# Called by game/CMakeLists.txt for the game's program.
+function(game_web_program target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    ${GAME_WEB_PACKAGE_OPTIONS}
+    "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+    "SHELL:-s INITIAL_MEMORY=134217728"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','callMain']"
+    "SHELL:-s ENVIRONMENT=web")
+  # The dev page beside the program, so the build folder can be served as it is.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/dev-shell.html $<TARGET_FILE_DIR:${target}>/index.html)
+  # The program is packaged again when the content changes.
+  file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${GAME_CONTENT_SOURCE_DIR}/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${content_files})
+endfunction()
