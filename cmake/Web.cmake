@@ -28,15 +28,20 @@ set(GAME_WEB_FONTS
   /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
   /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
 
+# What the browser's C++ library (libc++ 14) names differently or lacks.
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 # The game throws and catches C++ exceptions (bad scenes, bad scripts, a failed frame).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 add_compile_definitions(GAME_WEB_FONT_DIR="${GAME_WEB_FONT_DIR}")
 
-set(GAME_WEB_PACKAGE_OPTIONS "--preload-file" "${GAME_CONTENT_SOURCE_DIR}@/content")
+# SHELL: keeps each option with its file (CMake drops repeated options otherwise).
+set(GAME_WEB_PACKAGE_OPTIONS "SHELL:--preload-file ${GAME_CONTENT_SOURCE_DIR}@/content")
 foreach(font ${GAME_WEB_FONTS})
   get_filename_component(name ${font} NAME)
-  list(APPEND GAME_WEB_PACKAGE_OPTIONS "--preload-file" "${font}@${GAME_WEB_FONT_DIR}/${name}")
+  list(APPEND GAME_WEB_PACKAGE_OPTIONS "SHELL:--preload-file ${font}@${GAME_WEB_FONT_DIR}/${name}")
 endforeach()
 
 # Called by game/CMakeLists.txt for the game's program.
@@ -47,7 +52,10 @@ function(game_web_program target)
     "SHELL:-s ALLOW_MEMORY_GROWTH=1"
     "SHELL:-s INITIAL_MEMORY=134217728"
     "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','callMain']"
-    "SHELL:-s ENVIRONMENT=web")
+    "SHELL:-s ENVIRONMENT=web"
+    # SDL's audio and callbacks call these from its inline JavaScript (a file: their
+    # names begin with $, which the build tools would otherwise expand).
+    "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-library-functions.json")
   # The dev page beside the program, so the build folder can be served as it is.
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/dev-shell.html $<TARGET_FILE_DIR:${target}>/index.html)
