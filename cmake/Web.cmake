@@ -14,19 +14,14 @@ foreach(lib SDL2 SDL2_ttf SDL2_image SDL2_mixer)
   endif()
 endforeach()
 
+# FreeType reads the emoji font's PNG pictures with libpng and zlib, linked after it.
+find_library(GAME_WEB_PNG_LIBRARY png16 REQUIRED)
+find_library(GAME_WEB_ZLIB_LIBRARY z REQUIRED)
+link_libraries(${GAME_WEB_PNG_LIBRARY} ${GAME_WEB_ZLIB_LIBRARY})
+
 set(GAME_CONTENT_SOURCE_DIR "${GAME_CONTENT_DIR}")
 set(GAME_CONTENT_DIR "/content")
 set(GAME_WEB_FONT_DIR "/fonts")
-
-# The fonts of FontLibrary's faces, from Debian's font packages.
-set(GAME_WEB_FONTS
-  /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf
-  /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
-  /usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf
-  /usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf
-  /usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf
-  /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
-  /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
 
 # What the browser's C++ library (libc++ 14) names differently or lacks.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
@@ -37,12 +32,24 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 add_compile_definitions(GAME_WEB_FONT_DIR="${GAME_WEB_FONT_DIR}")
 
+# The fonts of FontLibrary's faces, from Debian's font packages; the big ones are cut
+# down to the characters of the content (tools/web/subset_fonts.py).
+set(GAME_WEB_FONT_BUILD_DIR "${CMAKE_BINARY_DIR}/fonts")
+set(GAME_WEB_FONT_FILES NotoSans-Regular.ttf NotoSansArabic-Regular.ttf NotoSansHebrew-Regular.ttf
+  NotoSansDevanagari-Regular.ttf NotoSansThai-Regular.ttf NotoSansCJK-JP.otf NotoSansCJK-KR.otf
+  NotoSansCJK-SC.otf NotoColorEmoji.ttf)
+list(TRANSFORM GAME_WEB_FONT_FILES PREPEND "${GAME_WEB_FONT_BUILD_DIR}/" OUTPUT_VARIABLE GAME_WEB_FONT_PATHS)
+file(GLOB_RECURSE GAME_WEB_CONTENT_FILES CONFIGURE_DEPENDS ${GAME_CONTENT_SOURCE_DIR}/*)
+add_custom_command(OUTPUT ${GAME_WEB_FONT_PATHS}
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py ${GAME_CONTENT_SOURCE_DIR} ${GAME_WEB_FONT_BUILD_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py ${GAME_WEB_CONTENT_FILES}
+  COMMENT "Fonts of the web build")
+add_custom_target(web_fonts DEPENDS ${GAME_WEB_FONT_PATHS})
+
 # SHELL: keeps each option with its file (CMake drops repeated options otherwise).
-set(GAME_WEB_PACKAGE_OPTIONS "SHELL:--preload-file ${GAME_CONTENT_SOURCE_DIR}@/content")
-foreach(font ${GAME_WEB_FONTS})
-  get_filename_component(name ${font} NAME)
-  list(APPEND GAME_WEB_PACKAGE_OPTIONS "SHELL:--preload-file ${font}@${GAME_WEB_FONT_DIR}/${name}")
-endforeach()
+set(GAME_WEB_PACKAGE_OPTIONS
+  "SHELL:--preload-file ${GAME_CONTENT_SOURCE_DIR}@/content"
+  "SHELL:--preload-file ${GAME_WEB_FONT_BUILD_DIR}@${GAME_WEB_FONT_DIR}")
 
 # Called by game/CMakeLists.txt for the game's program.
 function(game_web_program target)
@@ -59,7 +66,7 @@ function(game_web_program target)
   # The dev page beside the program, so the build folder can be served as it is.
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/dev-shell.html $<TARGET_FILE_DIR:${target}>/index.html)
-  # The program is packaged again when the content changes.
-  file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${GAME_CONTENT_SOURCE_DIR}/*)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${content_files})
+  # The program is packaged again when the content or the fonts change.
+  add_dependencies(${target} web_fonts)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${GAME_WEB_CONTENT_FILES} ${GAME_WEB_FONT_PATHS})
 endfunction()

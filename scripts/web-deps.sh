@@ -27,7 +27,7 @@ export DEBIAN_FRONTEND=noninteractive
 export NODE_PATH=/usr/share/nodejs
 
 install_tools() {
-  local packages=(emscripten node-acorn dpkg-dev xz-utils python3 cmake make tcl
+  local packages=(emscripten node-acorn dpkg-dev xz-utils python3 python3-fonttools cmake make tcl
                   nlohmann-json3-dev libtweeny-dev fonts-noto-core fonts-noto-cjk
                   fonts-noto-color-emoji chromium brotli)
   local missing=()
@@ -100,14 +100,36 @@ archive() {
   emar rcs "$prefix/lib/$name" "${objects[@]}"
 }
 
+build_zlib() {
+  done_already zlib && return
+  local dir; dir="$(fetch zlib)"
+  # Debian's zlib source leaves out the Windows files its CMake project names: the
+  # library's C files are compiled as they are (zconf.h.in is zconf.h as shipped).
+  cp "$dir/zlib.h" "$prefix/include/"
+  cp "$dir/zconf.h.in" "$prefix/include/zconf.h"
+  local files=()
+  for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees \
+           trees uncompr zutil; do files+=("$dir/$f.c"); done
+  archive libz.a "$work/zlib-objects" -DHAVE_UNISTD_H -I"$prefix/include" "${files[@]}"
+  mark_done zlib
+}
+
+build_libpng() {
+  done_already libpng && return
+  local dir; dir="$(fetch libpng1.6)"
+  cmake_build "$dir" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+  mark_done libpng
+}
+
 build_freetype() {
   done_already freetype && return
   local dir; dir="$(fetch freetype)"
-  # The fonts are plain TrueType and OpenType files: no compressed fonts, no PNG glyphs
-  # (the colour emoji are CBDT bitmaps, which FreeType reads without libpng only as
-  # missing glyphs: see the note in FontLibrary).
-  cmake_build "$dir" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+  # The colour emoji are PNG pictures inside the font: FreeType reads them with libpng.
+  cmake_build "$dir" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+    -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+    -DZLIB_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng16.a" \
+    -DPNG_PNG_INCLUDE_DIR="$prefix/include"
   mark_done freetype
 }
 
@@ -245,7 +267,7 @@ copy_headers() {
 install_tools
 write_source_entry
 # SDL and its libraries are one chain; the others do not need it and build beside it.
-(build_freetype && build_harfbuzz && build_sdl2 && build_sdl2_image && build_sdl2_ttf && build_sdl2_mixer) &
+(build_zlib && build_libpng && build_freetype && build_harfbuzz && build_sdl2 && build_sdl2_image && build_sdl2_ttf && build_sdl2_mixer) &
 sdl_chain=$!
 build_box2d
 build_sqlite

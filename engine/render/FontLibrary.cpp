@@ -88,7 +88,7 @@ FontLibrary::~FontLibrary() {
 
 #ifdef __EMSCRIPTEN__
 // The browser build has no fontconfig: its fonts are packaged with the program, in
-// GAME_WEB_FONT_DIR, as the same files fontconfig finds on the desktop.
+// GAME_WEB_FONT_DIR: the desktop's files, with the CJK collection's faces on their own.
 std::optional<FontFile> FontLibrary::query(FontFace face) {
     auto packaged = [](const char* name, int index) -> std::optional<FontFile> {
         std::filesystem::path path = std::filesystem::path(GAME_WEB_FONT_DIR) / name;
@@ -102,9 +102,9 @@ std::optional<FontFile> FontLibrary::query(FontFace face) {
     case FontFace::Hebrew: return packaged("NotoSansHebrew-Regular.ttf", 0);
     case FontFace::Devanagari: return packaged("NotoSansDevanagari-Regular.ttf", 0);
     case FontFace::Thai: return packaged("NotoSansThai-Regular.ttf", 0);
-    case FontFace::JapaneseCjk: return packaged("NotoSansCJK-Regular.ttc", 0);
-    case FontFace::KoreanCjk: return packaged("NotoSansCJK-Regular.ttc", 1);
-    case FontFace::ChineseCjk: return packaged("NotoSansCJK-Regular.ttc", 2);
+    case FontFace::JapaneseCjk: return packaged("NotoSansCJK-JP.otf", 0);
+    case FontFace::KoreanCjk: return packaged("NotoSansCJK-KR.otf", 0);
+    case FontFace::ChineseCjk: return packaged("NotoSansCJK-SC.otf", 0);
     case FontFace::Emoji: return packaged("NotoColorEmoji.ttf", 0);
     }
     return std::nullopt;
