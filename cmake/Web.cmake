@@ -33,16 +33,20 @@ add_link_options(-fexceptions)
 add_compile_definitions(GAME_WEB_FONT_DIR="${GAME_WEB_FONT_DIR}")
 
 # The fonts of FontLibrary's faces, from Debian's font packages; the big ones are cut
-# down to the characters of the content (tools/web/subset_fonts.py).
+# down to the characters of the content and of the texts in the code
+# (tools/web/subset_fonts.py).
 set(GAME_WEB_FONT_BUILD_DIR "${CMAKE_BINARY_DIR}/fonts")
 set(GAME_WEB_FONT_FILES NotoSans-Regular.ttf NotoSansArabic-Regular.ttf NotoSansHebrew-Regular.ttf
   NotoSansDevanagari-Regular.ttf NotoSansThai-Regular.ttf NotoSansCJK-JP.otf NotoSansCJK-KR.otf
   NotoSansCJK-SC.otf NotoColorEmoji.ttf)
 list(TRANSFORM GAME_WEB_FONT_FILES PREPEND "${GAME_WEB_FONT_BUILD_DIR}/" OUTPUT_VARIABLE GAME_WEB_FONT_PATHS)
 file(GLOB_RECURSE GAME_WEB_CONTENT_FILES CONFIGURE_DEPENDS ${GAME_CONTENT_SOURCE_DIR}/*)
+file(GLOB_RECURSE GAME_WEB_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/game/*.h
+  ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.h)
 add_custom_command(OUTPUT ${GAME_WEB_FONT_PATHS}
-  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py ${GAME_CONTENT_SOURCE_DIR} ${GAME_WEB_FONT_BUILD_DIR}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py ${GAME_WEB_CONTENT_FILES}
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py ${GAME_WEB_FONT_BUILD_DIR}
+    ${GAME_CONTENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/game ${CMAKE_SOURCE_DIR}/engine
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py ${GAME_WEB_CONTENT_FILES} ${GAME_WEB_TEXT_SOURCES}
   COMMENT "Fonts of the web build")
 add_custom_target(web_fonts DEPENDS ${GAME_WEB_FONT_PATHS})
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Gathers the fonts of the web build into one folder, cutting the two big ones (the
 Chinese, Japanese and Korean collection and the colour emoji) down to the characters
-the game's content uses.
+of the game's texts: the content's files and the texts written in the code.
 
-    /usr/bin/python3 tools/web/subset_fonts.py CONTENT_DIR OUT_DIR   (fontTools: python3-fonttools)
+    /usr/bin/python3 tools/web/subset_fonts.py OUT_DIR TEXT_DIR...   (fontTools: python3-fonttools)
 
 The smaller fonts (Latin, Cyrillic, Greek, Arabic, Hebrew, Devanagari, Thai) are copied
 whole, so any text the player types in those scripts still draws.
@@ -25,11 +25,15 @@ CJK_FACES = {"NotoSansCJK-JP.otf": 0, "NotoSansCJK-KR.otf": 1, "NotoSansCJK-SC.o
 ALWAYS = [range(0x20, 0x7F), range(0x3000, 0x3040), range(0xFF01, 0xFF61)]
 
 
-def content_characters(content: pathlib.Path) -> str:
+TEXT_FILES = (".json", ".csv", ".txt", ".cpp", ".h")
+
+
+def text_characters(folders) -> str:
     chars = set()
-    for path in sorted(content.rglob("*")):
-        if path.suffix in (".json", ".csv", ".txt") and path.is_file():
-            chars.update(path.read_text(encoding="utf-8"))
+    for folder in folders:
+        for path in sorted(folder.rglob("*")):
+            if path.suffix in TEXT_FILES and path.is_file():
+                chars.update(path.read_text(encoding="utf-8"))
     for block in ALWAYS:
         chars.update(chr(c) for c in block)
     chars.discard("\n")
@@ -44,13 +48,13 @@ def subset(source: pathlib.Path, out: pathlib.Path, text_file: pathlib.Path, fon
 
 
 def main() -> int:
-    if len(sys.argv) != 3:
+    if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
-    content, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    out, folders = pathlib.Path(sys.argv[1]), [pathlib.Path(a) for a in sys.argv[2:]]
     out.mkdir(parents=True, exist_ok=True)
     text_file = out.parent / "font-characters.txt"
-    text_file.write_text(content_characters(content), encoding="utf-8")
+    text_file.write_text(text_characters(folders), encoding="utf-8")
     for name in WHOLE:
         shutil.copyfile(NOTO / name, out / name)
     for name, index in CJK_FACES.items():
