@@ -37,6 +37,7 @@ class DevToolsSocket:
         if b" 101 " not in response.split(b"\r\n")[0]:
             raise RuntimeError("no WebSocket: " + response.decode(errors="replace"))
         self.next_id = 0
+        self.events = []  # messages read while waiting for an answer
 
     def _read_exact(self, count):
         data = b""
@@ -85,8 +86,6 @@ class DevToolsSocket:
                 return message.get("result", {})
             self.events.append(message)
         raise RuntimeError(f"{method}: no answer")
-
-    events = []
 
 
 def main():
