@@ -56,11 +56,11 @@ write_source_entry() {
 fetch() {
   local package="$1"
   local dir
-  dir="$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$package-*" | head -n 1)"
+  dir="$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$package-[0-9]*" | head -n 1)"
   if [ -z "$dir" ]; then
-    (cd "$sources" && apt-get source -qq "$package" >/dev/null 2>&1) ||
-      { echo "web-deps: apt-get source $package failed" >&2; exit 1; }
-    dir="$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$package-*" | head -n 1)"
+    (cd "$sources" && apt-get source -qq "$package" >"$sources/$package.log" 2>&1) ||
+      { tail -n 5 "$sources/$package.log" >&2; echo "web-deps: apt-get source $package failed" >&2; exit 1; }
+    dir="$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$package-[0-9]*" | head -n 1)"
   fi
   echo "$dir"
 }
