@@ -16,7 +16,12 @@ int main(int argc, char** argv) {
     // Whatever escapes the frame loop's guard (setting up, loading the first scene) ends the
     // run with a clear line rather than an abort.
     try {
+#ifdef __EMSCRIPTEN__
+        // In the browser the frame loop outlives main: the application stays for the page's life.
+        return (new eng::Application(config))->run(argc, argv);
+#else
         return eng::Application(config).run(argc, argv);
+#endif
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
     } catch (...) {

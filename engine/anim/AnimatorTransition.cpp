@@ -7,9 +7,11 @@ namespace eng {
 namespace {
 
 void onlyKeys(const json& j, std::initializer_list<const char*> allowed, const char* what) {
-    for (auto& [key, value] : j.items())
+    for (auto& item : j.items()) {
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
             throw FieldError("unknown key '" + key + "' in " + what);
+    }
 }
 
 AnimatorCondition readCondition(const json& j, FieldReader& reader) {

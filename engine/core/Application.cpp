@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/BrowserLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScreenCapture.h"
@@ -191,6 +192,9 @@ int Application::runLoop() {
 }
 
 void Application::runWindowLoop() {
+#ifdef __EMSCRIPTEN__
+    BrowserLoop::run(*this);
+#else
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     int frames = 0;
@@ -204,6 +208,7 @@ void Application::runWindowLoop() {
         ++frames;
         waitAfterFrame(now);
     }
+#endif
 }
 
 double Application::secondsToRest() const {

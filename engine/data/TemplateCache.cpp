@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 
 namespace eng {
@@ -92,7 +93,11 @@ void TemplateCache::prefetch(const std::filesystem::path& dir, const std::vector
     };
     size_t threads = std::min<size_t>(files.size(), std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> workers;
-    for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+    // Where no thread can be started (the browser build), the calling thread reads them all.
+    try {
+        for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+    } catch (const std::system_error&) {
+    }
     work();
     for (auto& w : workers) w.join();
     for (size_t i = 0; i < files.size(); ++i)

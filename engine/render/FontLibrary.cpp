@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <string>
 
@@ -30,10 +32,12 @@ const char* familyOf(FontFace face) {
     return "Noto Sans";
 }
 
+#ifndef __EMSCRIPTEN__
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
+#endif
 
 // Font files are mapped once and shared by every size: FreeType reads only the pages
 // it needs, without a read call for each table.
@@ -82,6 +86,30 @@ FontLibrary::~FontLibrary() {
     fonts_.clear();
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no fontconfig: its fonts are packaged with the program, in
+// GAME_WEB_FONT_DIR: the desktop's files, with the CJK collection's faces on their own.
+std::optional<FontFile> FontLibrary::query(FontFace face) {
+    auto packaged = [](const char* name, int index) -> std::optional<FontFile> {
+        std::filesystem::path path = std::filesystem::path(GAME_WEB_FONT_DIR) / name;
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) return std::nullopt;
+        return FontFile{path, index};
+    };
+    switch (face) {
+    case FontFace::Sans: return packaged("NotoSans-Regular.ttf", 0);
+    case FontFace::Arabic: return packaged("NotoSansArabic-Regular.ttf", 0);
+    case FontFace::Hebrew: return packaged("NotoSansHebrew-Regular.ttf", 0);
+    case FontFace::Devanagari: return packaged("NotoSansDevanagari-Regular.ttf", 0);
+    case FontFace::Thai: return packaged("NotoSansThai-Regular.ttf", 0);
+    case FontFace::JapaneseCjk: return packaged("NotoSansCJK-JP.otf", 0);
+    case FontFace::KoreanCjk: return packaged("NotoSansCJK-KR.otf", 0);
+    case FontFace::ChineseCjk: return packaged("NotoSansCJK-SC.otf", 0);
+    case FontFace::Emoji: return packaged("NotoColorEmoji.ttf", 0);
+    }
+    return std::nullopt;
+}
+#else
 std::optional<FontFile> FontLibrary::query(FontFace face) {
     const char* family = familyOf(face);
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
@@ -108,12 +136,13 @@ std::optional<FontFile> FontLibrary::query(FontFace face) {
     FcPatternDestroy(pattern);
     return found;
 }
+#endif
 
 std::optional<FontFile> FontLibrary::locate(FontFace face) {
     auto it = files_.find(face);
     if (it != files_.end()) return it->second;
     auto file = query(face);
-    if (!file) Log::error(std::string("fonts: font family '") + familyOf(face) + "' not found (fontconfig)");
+    if (!file) Log::error(std::string("fonts: font family '") + familyOf(face) + "' not found");
     files_[face] = file;
     return file;
 }

@@ -2,12 +2,22 @@
 
 #include "engine/render/Utf8.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/render/SimpleLineBreaks.h"
+#else
 #include <linebreak.h>
+#endif
 
 #include <mutex>
 #include <string>
 
 namespace eng {
+
+#ifdef __EMSCRIPTEN__
+std::vector<std::size_t> LineBreaks::opportunities(std::string_view paragraph, const char*) {
+    return SimpleLineBreaks::opportunities(paragraph);
+}
+#else
 namespace {
 
 bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
@@ -79,5 +89,7 @@ std::vector<std::size_t> LineBreaks::opportunities(std::string_view paragraph, c
     starts.push_back(paragraph.size());
     return starts;
 }
+
+#endif
 
 } // namespace eng

@@ -4,6 +4,10 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 bool NetworkReachability::isReachable() const { return override_ ? *override_ : systemHasInterfaceUp(); }
@@ -21,11 +25,16 @@ bool NetworkReachability::anyInterfaceUp(const ifaddrs* interfaces) {
 }
 
 bool NetworkReachability::systemHasInterfaceUp() {
+#ifdef __EMSCRIPTEN__
+    // The page sees no interfaces; the browser says whether it is online.
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#else
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return false;
     bool up = anyInterfaceUp(interfaces);
     freeifaddrs(interfaces);
     return up;
+#endif
 }
 
 } // namespace eng

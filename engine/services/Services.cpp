@@ -2,7 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/UserPaths.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/services/OfflineTranslationClient.h"
+#else
 #include "engine/services/LibreTranslateClient.h"
+#endif
 
 #include <exception>
 
@@ -10,6 +14,15 @@ namespace eng {
 namespace {
 
 Services* currentServices = nullptr;
+
+std::unique_ptr<TranslationClient> translationClient(const Settings& settings) {
+#ifdef __EMSCRIPTEN__
+    (void)settings;
+    return std::make_unique<OfflineTranslationClient>("online translation is not available in the browser");
+#else
+    return std::make_unique<LibreTranslateClient>(settings.translationEndpoint, settings.translationKey);
+#endif
+}
 
 LocalAdNetwork::Config adNetworkConfig(const Settings& settings) {
     LocalAdNetwork::Config config;
@@ -44,7 +57,7 @@ Services::Services(Settings settings, const std::filesystem::path& dataDir, cons
       videoAds_(std::make_unique<VideoAds>(adNetwork_)),
       analytics_(Analytics::fileIn(dataDir), settings_.analyticsEnabled),
       socialSdk_(dataDir / "social.sqlite"),
-      translation_(std::make_unique<LibreTranslateClient>(settings_.translationEndpoint, settings_.translationKey)) {
+      translation_(translationClient(settings_)) {
     localisation_.load(contentDir / "localisation" / "strings.csv");
 }
 

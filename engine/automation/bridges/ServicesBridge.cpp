@@ -7,7 +7,10 @@ namespace {
 
 nlohmann::json valuesAsJson(const AnalyticsValues& values) {
     nlohmann::json out = nlohmann::json::object();
-    for (auto& [key, value] : values) std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    for (auto& entry : values) {
+        const auto& key = entry.first;
+        std::visit([&out, &key](const auto& v) { out[key] = v; }, entry.second);
+    }
     return out;
 }
 
