@@ -1,19 +1,10 @@
 // The game in a phone's browser: the menu, chapter 1, level 1 won by taps and still won
 // after a reload and a closed tab, a wrong answer felt in the hand, two fingers at once.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPhone, probe, serve, tapObject, touchSession, until, untilScene, pagePoint } from './support.mjs';
+import { openPhone, probe, tapObject, touchSession, until, untilScene, pagePoint, useBrowser } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = useBrowser();
 
 const untilText = (page, objectPath, text) =>
   until(page, 'object', objectPath, (o) => o.found && o.text === text, `"${text}" on ${objectPath}`);
@@ -33,8 +24,8 @@ async function startChapterOne(page, level) {
 
 describe('a player on a phone', () => {
   test('wins level 1 by taps, and it is still won after a reload and after closing the tab', async () => {
-    const { context, page } = await openPhone(browser);
-    await page.goto(server.url);
+    const { context, page } = await openPhone(shared.browser);
+    await page.goto(shared.server.url);
     await startChapterOne(page, 'Level01');
 
     await tapObject(page, 'Canvas/Keypad/Key5');
@@ -52,18 +43,18 @@ describe('a player on a phone', () => {
     // A closed tab: a new one on the same browser profile starts where the player was.
     const again = await context.newPage();
     again.consoleLines = [];
-    await again.goto(server.url);
+    await again.goto(shared.server.url);
     await startChapterOne(again, 'Level02');
     await context.close();
   });
 
   test('a wrong answer costs a heart and vibrates the phone', async () => {
-    const { context, page } = await openPhone(browser);
+    const { context, page } = await openPhone(shared.browser);
     await page.addInitScript(() => {
       window.vibrations = [];
       navigator.vibrate = (pattern) => { window.vibrations.push(pattern); return true; };
     });
-    await page.goto(server.url);
+    await page.goto(shared.server.url);
     await startChapterOne(page, 'Level01');
     assert.deepEqual(await page.evaluate(() => window.vibrations), []);
     await tapObject(page, 'Canvas/Keypad/Key4');
@@ -75,8 +66,8 @@ describe('a player on a phone', () => {
   });
 
   test('two fingers pinching reach the game as two touches that follow them', async () => {
-    const { context, page } = await openPhone(browser);
-    await page.goto(server.url);
+    const { context, page } = await openPhone(shared.browser);
+    await page.goto(shared.server.url);
     await untilScene(page, 'MainMenu');
     const fingers = await touchSession(page);
     const at = (points) => Promise.all(points.map((p) => pagePoint(page, p)));

@@ -1,20 +1,11 @@
 // The page around the game: the screen it fills, the letterboxed frame under the finger,
 // the progress bar, the motion sensors and their permission, links, refused storage.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { launch, openPhone, pagePoint, probe, serve, tapObject, touchSession, until, untilScene } from './support.mjs';
+import { openPhone, pagePoint, probe, tapObject, touchSession, until, untilScene, useBrowser } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = useBrowser();
 
 describe('the screen', () => {
   const screens = [
@@ -28,8 +19,8 @@ describe('the screen', () => {
 
   for (const screen of screens) {
     test(`${screen.name}: the canvas fills it and a finger lands where the letterboxed frame shows`, async () => {
-      const { context, page } = await openPhone(browser, screen);
-      await page.goto(server.url);
+      const { context, page } = await openPhone(shared.browser, screen);
+      await page.goto(shared.server.url);
       await untilScene(page, 'MainMenu');
       const box = await page.locator('#canvas').boundingBox();
       assert.deepEqual(box, { x: 0, y: 0, ...screen.viewport });
@@ -48,7 +39,7 @@ describe('the screen', () => {
 });
 
 test('the progress bar fills while the game downloads, then makes way for its first frame', async () => {
-  const { context, page } = await openPhone(browser);
+  const { context, page } = await openPhone(shared.browser);
   await page.addInitScript(() => {
     window.progressSeen = [];
     document.addEventListener('DOMContentLoaded', () => {
@@ -62,7 +53,7 @@ test('the progress bar fills while the game downloads, then makes way for its fi
   await cdp.send('Network.enable');
   await cdp.send('Network.emulateNetworkConditions',
     { offline: false, latency: 40, downloadThroughput: 2 * 1024 * 1024, uploadThroughput: -1 });
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   await page.waitForFunction(() => document.querySelector('#loading').classList.contains('done'), null, { timeout: 60000 });
   const seen = await page.evaluate(() => window.progressSeen);
   assert.ok(seen.some((p) => p > 0 && p < 100), `the bar moved through the download: ${seen}`);
@@ -116,10 +107,10 @@ describe('motion sensors', () => {
 
   for (const c of cases) {
     test(`${c.name}: the page says what it must`, async () => {
-      const { context, page } = await openPhone(browser);
+      const { context, page } = await openPhone(shared.browser);
       if (c.permissions) await context.grantPermissions(c.permissions);
       if (c.setUp) await page.addInitScript(c.setUp);
-      await page.goto(server.url);
+      await page.goto(shared.server.url);
       await untilScene(page, 'Splash');
       await page.waitForTimeout(300);  // the permission queries answer
       assert.deepEqual(await banner(page), c.before);
@@ -133,8 +124,8 @@ describe('motion sensors', () => {
   }
 
   test('motion events reach the game as gravity and the way the phone is held', async () => {
-    const { context, page } = await openPhone(browser);
-    await page.goto(server.url);
+    const { context, page } = await openPhone(shared.browser);
+    await page.goto(shared.server.url);
     await untilScene(page, 'MainMenu');
     const held = [
       { reaction: { x: 9.80665, y: 0, z: 0 }, gravity: [-1, 0, 0], orientation: 'LandscapeLeft' },
@@ -156,10 +147,10 @@ describe('motion sensors', () => {
 
 test('store links open in a new tab that cannot reach back into the game', async () => {
   const settings = JSON.parse(await readFile(new URL('../../content/settings.json', import.meta.url)));
-  const { context, page } = await openPhone(browser);
+  const { context, page } = await openPhone(shared.browser);
   await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, (route) =>
     route.fulfill({ contentType: 'text/html', body: '<title>store</title>' }));
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   await untilScene(page, 'MainMenu');
   const [tab] = await Promise.all([context.waitForEvent('page'), tapObject(page, 'Canvas/RateUs')]);
   await tab.waitForLoadState();
@@ -170,11 +161,11 @@ test('store links open in a new tab that cannot reach back into the game', async
 });
 
 test('a browser that keeps no storage: the game plays on and the page says progress will not last', async () => {
-  const { context, page } = await openPhone(browser);
+  const { context, page } = await openPhone(shared.browser);
   await page.addInitScript(() => {
     indexedDB.open = () => { throw new DOMException('storage is off', 'SecurityError'); };
   });
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   await untilScene(page, 'MainMenu');
   const notice = page.locator('#notice');
   assert.ok(await notice.isVisible());

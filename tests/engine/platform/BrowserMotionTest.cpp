@@ -1,6 +1,7 @@
 #include "engine/input/DevicePose.h"
 #include "engine/input/InputDevice.h"
 #include "engine/platform/web/BrowserMotion.h"
+#include "engine/input/VectorExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@ using eng::DevicePose;
 using eng::Quaternion;
 using eng::Vec3;
 
-constexpr float kEps = 1e-4f;
-
-void expectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, kEps);
-    EXPECT_NEAR(a.y, b.y, kEps);
-    EXPECT_NEAR(a.z, b.z, kEps);
-}
+using input_test::expectNear;
 
 // A phone held still: the browser's angles of each pose, and the reaction to gravity
 // its accelerometer reports there (m/s^2, the way browsers give it).
