@@ -20,12 +20,13 @@ site="$root/build/web-test/site"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
+# Node and npm may come from another package than Debian's (some bundle npm with node):
+# what counts is that the commands are there.
 install_packages() {
-  local packages=(chromium nodejs npm)
   local missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
+  dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed" || missing+=(chromium)
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
   [ ${#missing[@]} -eq 0 ] && return
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
@@ -48,7 +49,7 @@ build_web() {
     echo "$GAME_WEB_BUILD"
     return
   fi
-  ./scripts/web.sh --build-only >&2
+  ./scripts/web.sh --build >&2
   echo "$root/build/web/game"
 }
 

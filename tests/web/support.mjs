@@ -77,8 +77,7 @@ export async function openPhone(browser, options = {}) {
 }
 
 export function probe(page, what, argument) {
-  return page.evaluate(([w, a]) => window.Module?.probe?.[w] && window.Module._page_probe_state
-    ? window.Module.probe[w](a) : null, [what, argument]);
+  return page.evaluate(([w, a]) => window.Module?.probe?.ready() ? window.Module.probe[w](a) : null, [what, argument]);
 }
 
 // Waits until the probe's answer passes `check`; the error names what was last seen.

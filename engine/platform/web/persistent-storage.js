@@ -127,7 +127,11 @@
     }
     return JSON.parse(UTF8ToString(Module['_' + name]()));
   }
+  var running = false;
+  Module['preRun'] = [].concat(Module['preRun'] || [], function () { addOnInit(function () { running = true; }); });
   Module['probe'] = {
+    // False until the program is running: the other calls need it.
+    ready: function () { return running; },
     state: function () { return ask('page_probe_state'); },
     object: function (path) { return ask('page_probe_object', path); },
     prefInt: function (key) { return ask('page_probe_pref_int', key); },
