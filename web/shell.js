@@ -140,35 +140,50 @@
     return kind && typeof kind.requestPermission === 'function' ? kind.requestPermission() : Promise.resolve('granted');
   }
 
-  // Some browsers give the sensors only after the player agrees, and ask only from a tap.
+  function askBoth() {
+    return Promise.all([askPermission(window.DeviceMotionEvent), askPermission(window.DeviceOrientationEvent)])
+      .then(function (answers) { return answers.every(function (a) { return a === 'granted'; }); });
+  }
+
+  // What the browser says of the sensors without asking the player: 'granted', 'denied',
+  // or 'unknown' (it answers only a request, or does not know the names).
+  function sensorState() {
+    if (!navigator.permissions || !navigator.permissions.query) return Promise.resolve('unknown');
+    return Promise.all(['accelerometer', 'gyroscope'].map(function (name) {
+      return navigator.permissions.query({ name: name }).then(function (status) {
+        if (status.addEventListener)
+          status.addEventListener('change', function () { if (status.state === 'denied') showRefused(); });
+        return status.state;
+      }, function () { return 'unknown'; });
+    })).then(function (states) {
+      if (states.indexOf('denied') >= 0) return 'denied';
+      return states.every(function (s) { return s === 'granted'; }) ? 'granted' : 'unknown';
+    });
+  }
+
+  function showAsk() {
+    motion.dataset.state = 'ask';
+    motion.hidden = false;
+  }
+
+  // A browser may block the sensors for the site, give them freely, or give them only
+  // once the player agrees, asking only from a tap: then the banner's button asks.
   function setUpMotionPermission() {
-    var motionEvent = window.DeviceMotionEvent;
-    var orientationEvent = window.DeviceOrientationEvent;
-    if (motionEvent && typeof motionEvent.requestPermission === 'function') {
-      motion.dataset.state = 'ask';
-      motion.hidden = false;
-      allow.addEventListener('click', function () {
-        Promise.all([askPermission(motionEvent), askPermission(orientationEvent)])
-          .then(function (answers) {
-            if (answers.every(function (a) { return a === 'granted'; })) {
-              motion.hidden = true;
-              motion.dataset.state = 'granted';
-            } else {
-              showRefused();
-            }
-          })
-          .catch(showRefused);
-      });
-      return;
-    }
-    // Others ask on their own, or are set to block the sensors for the site.
-    if (!navigator.permissions || !navigator.permissions.query) return;
-    ['accelerometer', 'gyroscope'].forEach(function (name) {
-      navigator.permissions.query({ name: name }).then(function (status) {
-        var check = function () { if (status.state === 'denied') showRefused(); };
-        if (status.addEventListener) status.addEventListener('change', check);
-        check();
-      }).catch(function () { /* a browser that does not know the name */ });
+    allow.addEventListener('click', function () {
+      askBoth().then(function (granted) {
+        if (!granted) return showRefused();
+        motion.hidden = true;
+        motion.dataset.state = 'granted';
+      }, showRefused);
+    });
+    sensorState().then(function (state) {
+      if (state === 'denied') return showRefused();
+      if (state === 'granted') return;
+      var motionEvent = window.DeviceMotionEvent;
+      if (!motionEvent || typeof motionEvent.requestPermission !== 'function') return;
+      // Asked without a tap, a browser that already has the player's answer gives it; one
+      // that needs a tap refuses the request itself.
+      askBoth().then(function (granted) { if (!granted) showRefused(); }, showAsk);
     });
   }
 

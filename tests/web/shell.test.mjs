@@ -14,8 +14,8 @@ describe('the screen', () => {
     { name: 'a phone on its side', viewport: { width: 844, height: 390 } },
     { name: 'a desktop window', viewport: { width: 1280, height: 720 }, isMobile: false },
   ];
-  // The corners and the middle of the frame, in reference pixels.
-  const spots = [{ x: 540, y: 960 }, { x: 40, y: 60 }, { x: 1040, y: 1860 }];
+  // Places near the frame's edges where the main menu has no button, in reference pixels.
+  const spots = [{ x: 540, y: 300 }, { x: 40, y: 1000 }, { x: 1040, y: 1860 }];
 
   for (const screen of screens) {
     test(`${screen.name}: the canvas fills it and a finger lands where the letterboxed frame shows`, async () => {
@@ -71,36 +71,41 @@ describe('motion sensors', () => {
     return { shown: !b.hidden, asks: shown('.allow'), refused: shown('.refused') };
   });
 
+  // A browser that gives the sensors only once the player agrees, and asks only from a tap.
+  const asksFromATap = (answer) => [({ answer }) => {
+    navigator.permissions.query = () => Promise.reject(new TypeError('unknown permission name'));
+    const request = () => navigator.userActivation.isActive ? Promise.resolve(answer)
+      : Promise.reject(new DOMException('a tap is needed to ask', 'NotAllowedError'));
+    DeviceMotionEvent.requestPermission = request;
+    DeviceOrientationEvent.requestPermission = request;
+  }, { answer }];
+
   const cases = [
     {
       name: 'a browser that asks from a tap, and the player says no',
-      setUp: () => { DeviceMotionEvent.requestPermission = async () => 'denied'; },
+      setUp: asksFromATap('denied'),
       before: { shown: true, asks: true, refused: false },
       tapAllow: true,
       after: { shown: true, asks: false, refused: true },
     },
     {
       name: 'a browser that asks from a tap, and the player agrees',
-      setUp: () => {
-        DeviceMotionEvent.requestPermission = async () => 'granted';
-        DeviceOrientationEvent.requestPermission = async () => 'granted';
-      },
+      setUp: asksFromATap('granted'),
       before: { shown: true, asks: true, refused: false },
       tapAllow: true,
       after: { shown: false, asks: false, refused: false },
     },
     {
       name: 'a browser set to block the sensors for the site',
-      setUp: () => {
+      setUp: [() => {
         const query = navigator.permissions.query.bind(navigator.permissions);
         navigator.permissions.query = (d) => d.name === 'accelerometer'
           ? Promise.resolve({ state: 'denied', addEventListener() {} }) : query(d);
-      },
+      }],
       before: { shown: true, asks: false, refused: true },
     },
     {
       name: 'a browser that gives the sensors without asking',
-      permissions: ['accelerometer', 'gyroscope'],
       before: { shown: false, asks: false, refused: false },
     },
   ];
@@ -108,8 +113,7 @@ describe('motion sensors', () => {
   for (const c of cases) {
     test(`${c.name}: the page says what it must`, async () => {
       const { context, page } = await openPhone(shared.browser);
-      if (c.permissions) await context.grantPermissions(c.permissions);
-      if (c.setUp) await page.addInitScript(c.setUp);
+      if (c.setUp) await page.addInitScript(...c.setUp);
       await page.goto(shared.server.url);
       await untilScene(page, 'Splash');
       await page.waitForTimeout(300);  // the permission queries answer

@@ -12,7 +12,9 @@ if (!webRoot) throw new Error('GAME_WEB_ROOT must name the folder of the web bui
 // The game's frame on its screen, in reference pixels.
 export const FRAME = { width: 1080, height: 1920 };
 
+// An Android phone's browser, which gives the motion sensors without asking.
 export const PHONE = {
+  permissions: ['accelerometer', 'gyroscope'],
   viewport: { width: 390, height: 844 },
   deviceScaleFactor: 2,
   isMobile: true,
