@@ -3,11 +3,15 @@
 #include "engine/input/DevicePose.h"
 #include "engine/input/InputDevice.h"
 
+#include <cmath>
+
 namespace eng {
 namespace {
 
 constexpr float kStandardGravity = 9.80665f;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 } // namespace
 
@@ -28,11 +32,12 @@ Quaternion BrowserMotion::attitude(double alpha, double beta, double gamma) {
 }
 
 void BrowserMotion::motion(std::optional<Vec3> reaction, std::optional<Vec3> radiansPerSecond) {
-    if (reaction && *reaction != Vec3{}) gravity_ = gravityFromReaction(*reaction);
-    if (radiansPerSecond) rate_ = radiansPerSecond;
+    if (reaction && finite(*reaction) && *reaction != Vec3{}) gravity_ = gravityFromReaction(*reaction);
+    if (radiansPerSecond && finite(*radiansPerSecond)) rate_ = radiansPerSecond;
 }
 
 void BrowserMotion::orientation(double alpha, double beta, double gamma) {
+    if (!std::isfinite(alpha) || !std::isfinite(beta) || !std::isfinite(gamma)) return;
     if (alpha == 0 && beta == 0 && gamma == 0) return;
     attitude_ = attitude(alpha, beta, gamma);
 }

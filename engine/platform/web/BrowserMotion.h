@@ -22,7 +22,8 @@ public:
     // Each event keeps its reading until a newer one; a field the browser leaves out
     // keeps what the device had. Browsers without the sensors send one event of empty
     // fields, which arrive as exact zeros: a device always feels gravity and never turns
-    // to exactly zero on all three angles, so those readings are left out.
+    // to exactly zero on all three angles, so those readings are left out, as are fields
+    // that arrive as no number at all.
     void motion(std::optional<Vec3> reaction, std::optional<Vec3> radiansPerSecond);
     void orientation(double alphaDegrees, double betaDegrees, double gammaDegrees);
 

@@ -15,16 +15,15 @@ BrowserMotion& latest() {
     return motion;
 }
 
+// The event's supportedFields is not filled in by the emscripten of Debian 12 (3.1.6), so
+// the values speak for themselves: a field the browser leaves out arrives as zeros (or no
+// number), which BrowserMotion leaves out.
 EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* e, void*) {
-    std::optional<Vec3> reaction;
-    std::optional<Vec3> rate;
-    if (e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)
-        reaction = Vec3{static_cast<float>(e->accelerationIncludingGravityX),
-                        static_cast<float>(e->accelerationIncludingGravityY),
-                        static_cast<float>(e->accelerationIncludingGravityZ)};
-    if (e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ROTATION_RATE)
-        rate = BrowserMotion::rotationRate(e->rotationRateAlpha, e->rotationRateBeta, e->rotationRateGamma);
-    latest().motion(reaction, rate);
+    Vec3 reaction{static_cast<float>(e->accelerationIncludingGravityX),
+                  static_cast<float>(e->accelerationIncludingGravityY),
+                  static_cast<float>(e->accelerationIncludingGravityZ)};
+    latest().motion(reaction, BrowserMotion::rotationRate(e->rotationRateAlpha, e->rotationRateBeta,
+                                                          e->rotationRateGamma));
     return EM_FALSE;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace platform_test {
@@ -76,9 +77,12 @@ TEST(BrowserMotionTest, ReadingsReachTheDeviceAndEmptyEventsLeaveItAsItWas) {
     BrowserMotion motion;
     EXPECT_FALSE(motion.anyReading());
 
-    // What a browser without the sensors sends: every field empty.
+    // What a browser without the sensors sends: every field empty, or no number.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     motion.motion(Vec3{}, std::nullopt);
+    motion.motion(Vec3{nan, nan, nan}, Vec3{nan, 0, 0});
     motion.orientation(0, 0, 0);
+    motion.orientation(nan, 90, 0);
     EXPECT_FALSE(motion.anyReading());
     motion.applyTo(device);
     expectNear(device.acceleration(), {0, -1, 0});
