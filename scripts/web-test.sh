@@ -49,6 +49,7 @@ build_web() {
     echo "$GAME_WEB_BUILD"
     return
   fi
+  [ -x ./scripts/web.sh ] || { echo "web-test: scripts/web.sh (the web build) is missing" >&2; exit 1; }
   ./scripts/web.sh --build >&2
   echo "$root/build/web/game"
 }
