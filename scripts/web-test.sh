@@ -70,5 +70,6 @@ if [ "${1:-}" = "--" ]; then shift; node_args=("$@"); fi
 
 install_packages
 install_node_modules
-gather_site "$(build_web)"
+program="$(build_web)"
+gather_site "$program"
 GAME_WEB_ROOT="$site" node --test --test-concurrency=1 "${node_args[@]}" tests/web/
