@@ -12,6 +12,8 @@ namespace {
 struct DeviceState {
     std::function<void(float)> shakeHook;
     std::function<bool(const std::string&)> urlOpener;
+    std::function<bool(float)> platformMotor;
+    std::function<bool(const std::string&)> platformLinkOpener;
     std::string lastUrl;
     int vibrations = 0;
     bool vibrationEnabled = true;
@@ -47,6 +49,7 @@ bool systemOpen(const std::string& url) {
         Log::info("headless run: link not opened: " + url);
         return true;
     }
+    if (state().platformLinkOpener) return state().platformLinkOpener(url);
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::error("cannot open the link " + url + ": " + SDL_GetError());
         return false;
@@ -60,12 +63,18 @@ void Device::vibrate() {
     DeviceState& s = state();
     if (!s.vibrationEnabled) return;
     ++s.vibrations;
+    if (!headlessRun() && s.platformMotor && s.platformMotor(kVibrationSeconds)) return;
     SDL_Haptic* haptic = headlessRun() ? nullptr : openHaptic();
     if (haptic && SDL_HapticRumblePlay(haptic, 0.75f, static_cast<Uint32>(kVibrationSeconds * 1000)) == 0) return;
     if (s.shakeHook) s.shakeHook(kVibrationSeconds);
 }
 
 void Device::setShakeHook(std::function<void(float)> hook) { state().shakeHook = std::move(hook); }
+
+void Device::setPlatformMotor(std::function<bool(float)> motor) { state().platformMotor = std::move(motor); }
+void Device::setPlatformLinkOpener(std::function<bool(const std::string&)> opener) {
+    state().platformLinkOpener = std::move(opener);
+}
 
 int Device::vibrationCount() { return state().vibrations; }
 void Device::setVibrationEnabled(bool enabled) { state().vibrationEnabled = enabled; }

@@ -24,6 +24,12 @@ public:
     // Replaces how links are opened (tests); null restores the system's way.
     static void setUrlOpener(std::function<bool(const std::string&)> opener);
 
+    // Where a platform offers its own ways (a browser's), they stand in for SDL's in runs
+    // with a window: a motor that says whether it ran (else the screen shakes), and how
+    // a link opens. Null keeps SDL's.
+    static void setPlatformMotor(std::function<bool(float seconds)> motor);
+    static void setPlatformLinkOpener(std::function<bool(const std::string&)> opener);
+
     static void quit();
 
     static constexpr float kVibrationSeconds = 0.4f;

@@ -10,6 +10,16 @@
 #include "engine/render/WindowEvents.h"
 
 namespace eng {
+namespace {
+
+std::vector<InputSystem::SensorSource>& sensorSources() {
+    static std::vector<InputSystem::SensorSource> sources;
+    return sources;
+}
+
+} // namespace
+
+void InputSystem::addSensorSource(SensorSource source) { sensorSources().push_back(std::move(source)); }
 
 InputSystem::InputSystem(InputDevice& device, bool desktop) : device_(device) {
     device_.reset();
@@ -30,7 +40,10 @@ void InputSystem::readInput(World& world) {
         desktop_->update(world.clock().unscaledDelta);
         help_->show(world, desktop_->helpShown());
     }
-    if (sensors_) sensors_->readInto(device_);
+    if (sensors_) {
+        sensors_->readInto(device_);
+        for (auto& source : sensorSources()) source(device_);
+    }
     tracker_.advance(device_.pendingFingerEvents());
     Input::publish(nextFrame());
     Input::gyro().setReading(device_.attitude(), device_.rotationRate());

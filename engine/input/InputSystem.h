@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TouchTracker.h"
 
+#include <functional>
 #include <memory>
 
 namespace eng {
@@ -23,6 +24,11 @@ public:
     ~InputSystem() override;
 
     void readInput(World& world) override;
+
+    // A platform's own sensors beyond SDL's (a browser's motion events): read into the
+    // device every frame of a run with a window, after the desktop controls.
+    using SensorSource = std::function<void(InputDevice&)>;
+    static void addSensorSource(SensorSource source);
 
     InputDevice& device() { return device_; }
 

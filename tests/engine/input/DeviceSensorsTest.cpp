@@ -1,4 +1,5 @@
 #include "InputTestSupport.h"
+#include "VectorExpectations.h"
 
 #include "engine/input/DevicePose.h"
 #include "engine/prefs/CapturedLog.h"
@@ -12,14 +13,6 @@ namespace {
 using eng::DeviceOrientation;
 using eng::Input;
 using eng::Vec3;
-
-constexpr float kEps = 1e-4f;
-
-void expectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, kEps);
-    EXPECT_NEAR(a.y, b.y, kEps);
-    EXPECT_NEAR(a.z, b.z, kEps);
-}
 
 TEST(DevicePoseTest, EachOrientationReadsItsGravityAndIsRecognisedFromIt) {
     struct Case {
