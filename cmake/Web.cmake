@@ -67,9 +67,12 @@ function(game_web_program target)
     # SDL's audio and callbacks call these from its inline JavaScript (a file: their
     # names begin with $, which the build tools would otherwise expand).
     "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-library-functions.json")
-  # The dev page beside the program, so the build folder can be served as it is.
+  # The phone page beside the program, so the build folder can be served as it is; the
+  # bare developer page (arguments through ?args=) as dev.html.
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/dev-shell.html $<TARGET_FILE_DIR:${target}>/index.html)
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/shell.js
+            ${CMAKE_SOURCE_DIR}/web/shell.css $<TARGET_FILE_DIR:${target}>
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/dev-shell.html $<TARGET_FILE_DIR:${target}>/dev.html)
   # The program is packaged again when the content or the fonts change.
   add_dependencies(${target} web_fonts)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${GAME_WEB_CONTENT_FILES} ${GAME_WEB_FONT_PATHS})
