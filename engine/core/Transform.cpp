@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 
@@ -80,6 +81,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     else w.addRoot(gameObject());
+    HierarchyChanges::note();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -93,6 +95,7 @@ void Transform::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    HierarchyChanges::note();
 }
 
 Transform* Transform::root() {
@@ -144,6 +147,7 @@ void Transform::setSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    HierarchyChanges::note();
 }
 
 void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }

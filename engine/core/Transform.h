@@ -3,6 +3,8 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,14 @@ public:
     void rotate(Vec3 eulerDegrees) { setLocalRotation(localRotation_ * Quaternion::euler(eulerDegrees)); }
 
     Vec3 transformPoint(Vec3 local) const;
+    // transformPoint of each point, the placements above checked once for them all.
+    template <std::size_t N>
+    std::array<Vec3, N> transformPoints(const std::array<Vec3, N>& local) const {
+        validatePlacements();
+        std::array<Vec3, N> out;
+        for (std::size_t i = 0; i < N; ++i) out[i] = transformPointPlaced(local[i]);
+        return out;
+    }
     Vec3 inverseTransformPoint(Vec3 world) const;
     Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
@@ -61,6 +71,7 @@ public:
 
     // Null for a plain transform: a type test without a cast.
     virtual const RectTransform* asRect() const { return nullptr; }
+    RectTransform* rectOrNull() { return const_cast<RectTransform*>(asRect()); }
 
 protected:
     // The local position as last placed, trusted: only after validatePlacements().
