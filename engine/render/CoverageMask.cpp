@@ -10,8 +10,10 @@ constexpr int kSubScanlines = 4;
 constexpr float kEndOfSubScanline = -1e30f;
 }
 
-CoverageMask::CoverageMask(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+CoverageMask::CoverageMask(int width, int height) : CoverageMask(width, height, 0) {}
+
+CoverageMask::CoverageMask(int width, int height, int firstRow)
+    : width_(std::max(1, width)), height_(std::max(1, height)), firstRow_(firstRow),
       cells_(new float[std::size_t(width_) * std::size_t(height_)]) {}
 
 // Before the first fill the cells are not cleared: the first fill writes every one.
@@ -36,13 +38,14 @@ void CoverageMask::addSpan(float* row, float* steps, float x0, float x1, float w
 }
 
 void CoverageMask::fill(const std::vector<Path>& paths) {
-    float top = float(height_), bottom = 0;
+    float top = float(firstRow_ + height_), bottom = float(firstRow_);
     for (auto& path : paths)
         for (Vec2 p : path) {
             top = std::min(top, p.y);
             bottom = std::max(bottom, p.y);
         }
-    int firstRow = std::max(0, int(std::floor(top))), lastRow = std::min(height_ - 1, int(std::ceil(bottom)));
+    int firstRow = std::max(firstRow_, int(std::floor(top))),
+        lastRow = std::min(firstRow_ + height_ - 1, int(std::ceil(bottom)));
     // A row whose sub-scanlines cross the paths where the row above did gets the same
     // coverage: the straight middle of a big shape is worked out once.
     std::vector<Edge> edges = edgesOf(paths);
@@ -51,9 +54,9 @@ void CoverageMask::fill(const std::vector<Path>& paths) {
     std::vector<float> crossings, lastCrossings;
     std::vector<float> added(std::size_t(width_) + 1, 0.f), steps(std::size_t(width_) + 1, 0.f);
     int addedFrom = 0, addedTo = -1;
-    if (blank_) {
-        clearRows(0, std::min(firstRow, height_) - 1);
-        clearRows(std::max(lastRow + 1, firstRow), height_ - 1);
+    if (blank_) {  // rows of this mask, counted from its first
+        clearRows(0, std::min(firstRow - firstRow_, height_) - 1);
+        clearRows(std::max(lastRow, firstRow - 1) + 1 - firstRow_, height_ - 1);
     }
     for (int y = firstRow; y <= lastRow; ++y) {
         rowCrossings(edges, nextEdge, active, y, crossings);
@@ -61,7 +64,7 @@ void CoverageMask::fill(const std::vector<Path>& paths) {
             coverRow(crossings, added, steps, addedFrom, addedTo);
             std::swap(crossings, lastCrossings);
         }
-        float* row = &cells_[std::size_t(y) * width_];
+        float* row = &cells_[std::size_t(y - firstRow_) * width_];
         if (blank_) {
             std::fill(row, row + width_, 0.f);
             if (addedTo >= addedFrom)

@@ -14,12 +14,16 @@ public:
     using Path = std::vector<Vec2>;
 
     CoverageMask(int width, int height);
+    // Rows firstRow .. firstRow + height - 1 of a taller mask: paths are given in the
+    // taller mask's pixels and each row gets the coverage it would get there.
+    CoverageMask(int width, int height, int firstRow);
 
     // Fills the inside of the closed paths together, by the even-odd rule (a path
     // inside another cuts a hole). Coverage adds up and is capped at full.
     void fill(const std::vector<Path>& paths);
     void fill(const Path& path) { fill(std::vector<Path>{path}); }
 
+    // `y` counts from the first row of this mask.
     float coverage(int x, int y) const { return blank_ ? 0.f : cells_[std::size_t(y) * width_ + x]; }
     // White with the mask as alpha, for drawing with any colour.
     SurfacePtr toSurface();
@@ -39,6 +43,7 @@ private:
                   int& to) const;
 
     int width_, height_;
+    int firstRow_ = 0;
     void clearRows(int from, int to);
 
     std::unique_ptr<float[]> cells_;

@@ -19,9 +19,10 @@ struct Hasher {
 
 } // namespace
 
-ShapeKey::ShapeKey(const Sprite& sprite, Vec2 size, int w, int h, bool fill)
+ShapeKey::ShapeKey(const Sprite& sprite, Vec2 size, int w, int h, bool fill, int bands)
     : shape(sprite.shape), outlined(sprite.outline.has_value()), withFill(fill), outlineWidth(sprite.outlineWidth),
-      radius(sprite.radius), lineWidth(sprite.lineWidth), localSize(size), width(w), height(h), points(sprite.points) {}
+      radius(sprite.radius), lineWidth(sprite.lineWidth), localSize(size), width(w), height(h), bandRows(bands),
+      points(sprite.points) {}
 
 std::size_t ShapeKey::hash() const {
     Hasher h;
@@ -33,6 +34,7 @@ std::size_t ShapeKey::hash() const {
     h.number(localSize.y);
     h.word(std::uint32_t(width));
     h.word(std::uint32_t(height));
+    h.word(std::uint32_t(bandRows));
     for (Vec2 p : points) {
         h.number(p.x);
         h.number(p.y);

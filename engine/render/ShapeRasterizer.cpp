@@ -59,9 +59,14 @@ Vec2 ShapeRasterizer::maskSize(const Sprite& shape, Vec2 localSize, Vec2 ppu) {
 }
 
 SurfacePtr ShapeRasterizer::fillMask(const Sprite& shape, Vec2 localSize, int width, int height) {
+    return fillMaskRows(shape, localSize, width, height, 0, height);
+}
+
+SurfacePtr ShapeRasterizer::fillMaskRows(const Sprite& shape, Vec2 localSize, int width, int height, int firstRow,
+                                         int rows) {
     PixelMap map = pixelMap(shape, localSize, width, height);
     Rect rect{0, 0, localSize.x, localSize.y};
-    CoverageMask mask(width, height);
+    CoverageMask mask(width, rows, firstRow);
     if (shape.shape == ShapeKind::Line) {
         std::vector<Vec2> points;
         for (Vec2 f : shape.linePoints()) points.push_back({f.x * rect.width, f.y * rect.height});

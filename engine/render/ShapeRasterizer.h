@@ -14,6 +14,8 @@ public:
     // Pixel size of the grown rectangle for a rectangle drawn at `pixelsPerUnit`.
     static Vec2 maskSize(const Sprite& shape, Vec2 localSize, Vec2 pixelsPerUnit);
     static SurfacePtr fillMask(const Sprite& shape, Vec2 localSize, int width, int height);
+    // Rows firstRow .. firstRow + rows - 1 of fillMask, the same pixels.
+    static SurfacePtr fillMaskRows(const Sprite& shape, Vec2 localSize, int width, int height, int firstRow, int rows);
     // Null when the shape has no outline.
     static SurfacePtr outlineMask(const Sprite& shape, Vec2 localSize, int width, int height);
 };

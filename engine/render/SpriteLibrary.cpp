@@ -128,4 +128,16 @@ const ShapeTextures* SpriteLibrary::shape(const Sprite& sprite, Vec2 localSize, 
     return &shapes_.put(key, std::move(t), bytes);
 }
 
+const ShapeTextures* SpriteLibrary::fillBands(const Sprite& sprite, Vec2 localSize, int width, int height, int rows) {
+    if (!renderer_ || width < 1 || rows < 1 || 2 * rows > height || height > kLargestMask || width > kLargestMask)
+        return nullptr;
+    ShapeKey key(sprite, localSize, width, height, true, rows);
+    if (const ShapeTextures* found = shapes_.find(key)) return found;
+    ShapeTextures t;
+    t.fill = renderer_->createTexture(ShapeRasterizer::fillMaskRows(sprite, localSize, width, height, 0, rows));
+    t.outline = renderer_->createTexture(ShapeRasterizer::fillMaskRows(sprite, localSize, width, height, height - rows, rows));
+    std::size_t bytes = bytesOf(t.fill) + bytesOf(t.outline);
+    return &shapes_.put(key, std::move(t), bytes);
+}
+
 } // namespace eng

@@ -41,6 +41,10 @@ public:
     // The masks of a shape laid out in a rectangle of `localSize` units, drawn `pixels`
     // large (see ShapeRasterizer); `withFill` false leaves the fill out.
     const ShapeTextures* shape(const Sprite& sprite, Vec2 localSize, Vec2 pixels, bool withFill);
+    // The top and bottom `rows` rows of a shape's fill mask `width` x `height` pixels
+    // (`fill` the top band, `outline` the bottom one): the rounded corners of an upright
+    // rounded rectangle, whose rows between are drawn as a plain fill.
+    const ShapeTextures* fillBands(const Sprite& sprite, Vec2 localSize, int width, int height, int rows);
     // Null (and one log line) for a file that cannot be read.
     const Texture* image(const std::string& name);
     std::size_t cachedTextures() const { return emoji_.size() + images_.size() + shapes_.size(); }

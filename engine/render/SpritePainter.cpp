@@ -4,6 +4,7 @@
 #include "engine/render/ShapeRasterizer.h"
 #include "engine/render/SpriteLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -51,6 +52,9 @@ void SpritePainter::drawShape(Renderer& renderer, const Sprite& sprite, Rect rec
     Vec2 pixels = ShapeRasterizer::maskSize(sprite, rect.size(), ppu);
     Color ink = sprite.outline.value_or(Color::clear());
     ink.a *= options.tint.a;
+    if (sprite.shape == ShapeKind::RoundedRect && !sprite.outline && upright && !options.flipX && !options.flipY &&
+        drawInBands(renderer, sprite, rect.size(), corners, pixels, fillColor))
+        return;
     const ShapeTextures* textures = renderer.sprites().shape(sprite, rect.size(), pixels, !plainRect);
     if (!textures) return;
     float pad = ShapeRasterizer::padding(sprite);
@@ -59,6 +63,35 @@ void SpritePainter::drawShape(Renderer& renderer, const Sprite& sprite, Rect rec
     SpriteDrawOptions inInk{ink, options.flipX, options.flipY, false};
     if (textures->fill) drawTexture(renderer, textures->fill, grown, map, inFill);
     if (textures->outline) drawTexture(renderer, textures->outline, grown, map, inInk);
+}
+
+// An upright rounded rectangle without an outline: only the bands across its top and
+// bottom hold its corners; the rows between are whole (its sides fall on the mask's
+// edges), so they are a plain fill. The same pixels as its whole mask, for a fraction
+// of the rasterising: a panel that pops in is a new size every frame.
+bool SpritePainter::drawInBands(Renderer& renderer, const Sprite& sprite, Vec2 localSize,
+                                const std::array<Vec2, 4>& corners, Vec2 pixels, Color fill) {
+    const auto& [ll, ul, ur, lr] = corners;
+    if (ul.x >= ur.x || ul.y <= ll.y) return false;  // mirrored
+    const int width = int(pixels.x), height = int(pixels.y);
+    // Only where the whole mask would be copied unscaled, its top left on the nearest pixel.
+    if (std::fabs(ur.x - ul.x - float(width)) >= 1.f || std::fabs(ul.y - ll.y - float(height)) >= 1.f) return false;
+    float radius = std::clamp(sprite.radius, 0.f, std::min(localSize.x, localSize.y) * 0.5f);
+    int rows = int(std::ceil(radius * float(height) / localSize.y)) + 1;
+    if (2 * rows >= height) return false;
+    const ShapeTextures* bands = renderer.sprites().fillBands(sprite, localSize, width, height, rows);
+    if (!bands || !bands->fill || !bands->outline) return false;
+    const float left = std::round(ul.x), top = std::round(ul.y), right = left + float(width);
+    const float bottom = top - float(height), topOfMiddle = top - float(rows), bottomOfMiddle = bottom + float(rows);
+    renderer.drawTexture(bands->fill, {Vec2{left, topOfMiddle}, Vec2{left, top}, Vec2{right, top}, Vec2{right, topOfMiddle}},
+                         fill);
+    renderer.fillQuad({Vec2{left, bottomOfMiddle}, Vec2{left, topOfMiddle}, Vec2{right, topOfMiddle},
+                       Vec2{right, bottomOfMiddle}},
+                      fill);
+    renderer.drawTexture(bands->outline, {Vec2{left, bottom}, Vec2{left, bottomOfMiddle}, Vec2{right, bottomOfMiddle},
+                                          Vec2{right, bottom}},
+                         fill);
+    return true;
 }
 
 void SpritePainter::drawEmoji(Renderer& renderer, const Sprite& sprite, Rect rect, const LocalToScreen& map,
