@@ -41,6 +41,19 @@ Vec3 Transform::inverseTransformPointPlaced(Vec3 world) const {
     return divide(localRotation_.inverse() * (inParent - placedLocalPosition()), localScale_);
 }
 
+const std::array<Vec3, 3>& Transform::worldFrame(float unitScale) const {
+    validatePlacements();  // a rect above written directly is placed anew here, which counts as a change
+    CachedFrame& f = frame_;
+    if (f.transforms == TransformChanges::count() && f.hierarchy == HierarchyChanges::count() && f.unitScale == unitScale)
+        return f.points;
+    f.points = {transformPointPlaced({0, 0, 0}), transformPointPlaced({unitScale, 0, 0}),
+                transformPointPlaced({0, unitScale, 0})};
+    f.transforms = TransformChanges::count();
+    f.hierarchy = HierarchyChanges::count();
+    f.unitScale = unitScale;
+    return f.points;
+}
+
 Vec3 Transform::transformPoint(Vec3 local) const {
     validatePlacements();
     return transformPointPlaced(local);

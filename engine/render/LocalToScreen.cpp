@@ -7,7 +7,7 @@ namespace eng {
 
 LocalToScreen LocalToScreen::of(const Transform& transform, float unitScale, ScreenProjection projection) {
     LocalToScreen m;
-    auto [origin, x, y] = transform.transformPoints<3>({Vec3{0, 0, 0}, Vec3{unitScale, 0, 0}, Vec3{0, unitScale, 0}});
+    const auto& [origin, x, y] = transform.worldFrame(unitScale);
     m.origin = origin;
     m.axisX = x - origin;
     m.axisY = y - origin;
