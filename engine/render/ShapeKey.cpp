@@ -5,14 +5,12 @@
 namespace eng {
 namespace {
 
-// FNV-1a over 32-bit words.
+// One multiply and shift per 32-bit word (shapes are hashed on every draw).
 struct Hasher {
     std::uint64_t h = 1469598103934665603ull;
     void word(std::uint32_t w) {
-        for (int i = 0; i < 4; ++i) {
-            h ^= (w >> (8 * i)) & 0xFFu;
-            h *= 1099511628211ull;
-        }
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
     }
     void number(float f) { word(std::bit_cast<std::uint32_t>(f == 0 ? 0.f : f)); }  // -0 as 0
 };
