@@ -2,7 +2,6 @@
 
 #include "engine/core/SharedLibrary.h"
 
-#include <mutex>
 #include <optional>
 
 namespace eng {
@@ -13,31 +12,21 @@ SharedLibrary& library() {
     return mixer;
 }
 
-template <class F>
-bool bind(F& function, const char* name) {
-    function = reinterpret_cast<F>(library().symbol(name));
-    return function != nullptr;
-}
-
 std::optional<MixerLibrary> load() {
+    SharedLibrary& l = library();
     MixerLibrary m{};
-    bool ok = library().open() && bind(m.OpenAudio, "Mix_OpenAudio") && bind(m.CloseAudio, "Mix_CloseAudio") &&
-              bind(m.AllocateChannels, "Mix_AllocateChannels") && bind(m.QuerySpec, "Mix_QuerySpec") &&
-              bind(m.LoadWAV_RW, "Mix_LoadWAV_RW") && bind(m.FreeChunk, "Mix_FreeChunk") &&
-              bind(m.PlayChannelTimed, "Mix_PlayChannelTimed") && bind(m.HaltChannel, "Mix_HaltChannel") &&
-              bind(m.Volume, "Mix_Volume") && bind(m.Playing, "Mix_Playing") && bind(m.GetChunk, "Mix_GetChunk");
+    bool ok = l.open() && l.bind(m.OpenAudio, "Mix_OpenAudio") && l.bind(m.CloseAudio, "Mix_CloseAudio") &&
+              l.bind(m.AllocateChannels, "Mix_AllocateChannels") && l.bind(m.QuerySpec, "Mix_QuerySpec") &&
+              l.bind(m.LoadWAV_RW, "Mix_LoadWAV_RW") && l.bind(m.FreeChunk, "Mix_FreeChunk") &&
+              l.bind(m.PlayChannelTimed, "Mix_PlayChannelTimed") && l.bind(m.HaltChannel, "Mix_HaltChannel") &&
+              l.bind(m.Volume, "Mix_Volume") && l.bind(m.Playing, "Mix_Playing") && l.bind(m.GetChunk, "Mix_GetChunk");
     if (!ok) return std::nullopt;
     return m;
 }
 
 } // namespace
 
-const MixerLibrary* MixerLibrary::get() {
-    static std::optional<MixerLibrary> loaded;
-    static std::once_flag once;
-    std::call_once(once, [] { loaded = load(); });
-    return loaded ? &*loaded : nullptr;
-}
+const MixerLibrary* MixerLibrary::get() { return SharedLibrary::loadedOnce(&load); }
 
 const char* MixerLibrary::error() { return library().error().c_str(); }
 

@@ -1,7 +1,7 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/HierarchyChanges.h"
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/HierarchyChanges.h"
+#include "engine/core/ChangeCount.h"
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,22 @@ public:
     const std::string& error() const { return error_; }
     // The address of a symbol of the opened library; null when absent (error() says so).
     void* symbol(const char* name);
+    // Points `function` at the symbol; false when it is absent.
+    template <class F>
+    bool bind(F& function, const char* name) {
+        function = reinterpret_cast<F>(symbol(name));
+        return function != nullptr;
+    }
+
+    // The table of functions `load` fills, made once for the process on the first
+    // call; null when loading failed.
+    template <class Table>
+    static const Table* loadedOnce(std::optional<Table> (*load)()) {
+        static std::optional<Table> table;
+        static std::once_flag once;
+        std::call_once(once, [load] { table = load(); });
+        return table ? &*table : nullptr;
+    }
 
 private:
     std::vector<std::string> fileNames_;

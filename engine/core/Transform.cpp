@@ -1,7 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/HierarchyChanges.h"
+#include "engine/core/ChangeCount.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 

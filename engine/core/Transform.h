@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
-#include "engine/core/TransformChanges.h"
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Vector.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "engine/core/World.h"
 
-#include "engine/core/HierarchyChanges.h"
+#include "engine/core/ChangeCount.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"

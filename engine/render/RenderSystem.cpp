@@ -5,7 +5,7 @@
 #include "engine/core/RectTransform.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/HierarchyChanges.h"
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/render/Camera.h"

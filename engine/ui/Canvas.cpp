@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/HierarchyChanges.h"
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"

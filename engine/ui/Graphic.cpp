@@ -2,7 +2,7 @@
 
 #include "engine/core/RectTransform.h"
 
-#include "engine/core/HierarchyChanges.h"
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/render/ScreenProjection.h"

@@ -238,9 +238,13 @@ namespace {
 // SDL_mixer is opened when a device is first opened: on SDL's dummy driver (no sound
 // card needed) a clip plays on a channel, its volume can change, and stop ends it.
 TEST(MixerOutputTest, TheMixerOpenedOnFirstNeedPlaysAndStops) {
-    ASSERT_EQ(std::string(std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : ""), "dummy");
+    const char* saved = std::getenv("SDL_AUDIODRIVER");
+    std::string keep = saved ? saved : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     ClipLibrary::instance().prepareBuiltIns();
     auto output = MixerAudioOutput::open();
+    if (saved) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(output) << "the dummy driver always opens";
     AudioOutput::Voice voice = output->play("music", 0.5f, true);
     ASSERT_TRUE(voice);
