@@ -134,21 +134,13 @@ void blendFill(SDL_Surface* target, const SDL_Rect& area, std::uint32_t argb) {
         auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch) + r.x;
         int x = 0;
 #if defined(__SSE2__)
-        // blendHalf with the colour's side (colour * alpha + 128) worked out once.
         const __m128i zero = _mm_setzero_si128();
         const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(argb)), zero);
-        const __m128i alpha = _mm_set1_epi16(short(argb >> 24));
-        const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-        const __m128i colourSide = _mm_add_epi16(_mm_mullo_epi16(colour, alpha), _mm_set1_epi16(128));
         const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
-        auto blendWithColour = [&](__m128i d) {
-            __m128i t = _mm_add_epi16(colourSide, _mm_mullo_epi16(d, inverse));
-            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-        };
         for (; x + 4 <= r.w; x += 4) {
             __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
-            __m128i lo = blendWithColour(_mm_unpacklo_epi8(d, zero));
-            __m128i hi = blendWithColour(_mm_unpackhi_epi8(d, zero));
+            __m128i lo = blendHalf(colour, _mm_unpacklo_epi8(d, zero));
+            __m128i hi = blendHalf(colour, _mm_unpackhi_epi8(d, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
         }
 #endif
