@@ -73,20 +73,15 @@ void RenderSystem::afterLateUpdate(World& world) { updateCanvasLayouts(world); }
 // Enabled sprite renderers of active objects in hierarchy order, every layer; kept
 // until the hierarchy changes.
 const std::vector<SpriteRenderer*>& RenderSystem::spritesInHierarchyOrder(const World& world) {
-    static const World* foundIn = nullptr;
-    static std::uint64_t foundAt = 0;
-    static std::vector<SpriteRenderer*> found;
-    if (foundIn == &world && foundAt == HierarchyChanges::count()) return found;
-    found.clear();
-    walkHierarchy(world, [&](GameObject& o) {
-        o.forEachComponent<SpriteRenderer>([&](SpriteRenderer* s) {
-            if (s->enabled()) found.push_back(s);
+    static HierarchyList<SpriteRenderer> sprites;
+    return sprites.of(world, [&](std::vector<SpriteRenderer*>& found) {
+        walkHierarchy(world, [&](GameObject& o) {
+            o.forEachComponent<SpriteRenderer>([&](SpriteRenderer* s) {
+                if (s->enabled()) found.push_back(s);
+            });
+            return true;
         });
-        return true;
     });
-    foundIn = &world;
-    foundAt = HierarchyChanges::count();
-    return found;
 }
 
 std::vector<SpriteRenderer*> RenderSystem::spritesInDrawOrder(const World& world, const Camera& camera) {

@@ -86,20 +86,15 @@ const std::vector<Graphic*>& Canvas::graphicsInDrawOrder() const {
 }
 
 const std::vector<Canvas*>& Canvas::topCanvases(const World& world) {
-    static const World* foundIn = nullptr;
-    static std::uint64_t foundAt = 0;
-    static std::vector<Canvas*> found;
-    if (foundIn == &world && foundAt == HierarchyChanges::count()) return found;
-    found.clear();
-    walkHierarchy(world, [&](GameObject& o) {
-        Canvas* c = o.getComponent<Canvas>();
-        if (!c) return true;
-        found.push_back(c);
-        return false;  // nested canvases draw with their root
+    static HierarchyList<Canvas> canvases;
+    return canvases.of(world, [&](std::vector<Canvas*>& found) {
+        walkHierarchy(world, [&](GameObject& o) {
+            Canvas* c = o.getComponent<Canvas>();
+            if (!c) return true;
+            found.push_back(c);
+            return false;  // nested canvases draw with their root
+        });
     });
-    foundIn = &world;
-    foundAt = HierarchyChanges::count();
-    return found;
 }
 
 std::vector<Canvas*> Canvas::rootCanvasesInDrawOrder(const World& world) {
