@@ -12,8 +12,8 @@ constexpr float kEndOfSubScanline = -1e30f;
 
 CoverageMask::CoverageMask(int width, int height) : CoverageMask(width, height, 0) {}
 
-CoverageMask::CoverageMask(int width, int height, int firstRow)
-    : width_(std::max(1, width)), height_(std::max(1, height)), firstRow_(firstRow),
+CoverageMask::CoverageMask(int width, int height, int firstRow, int firstColumn)
+    : width_(std::max(1, width)), height_(std::max(1, height)), firstRow_(firstRow), firstColumn_(std::max(0, firstColumn)),
       cells_(new float[std::size_t(width_) * std::size_t(height_)]) {}
 
 // Before the first fill the cells are not cleared: the first fill writes every one.
@@ -23,18 +23,19 @@ void CoverageMask::clearRows(int from, int to) {
 }
 
 void CoverageMask::addSpan(float* row, float* steps, float x0, float x1, float weight) const {
-    x0 = std::clamp(x0, 0.f, float(width_));
-    x1 = std::clamp(x1, 0.f, float(width_));
+    const int c = firstColumn_;
+    x0 = std::clamp(x0, float(c), float(c + width_));
+    x1 = std::clamp(x1, float(c), float(c + width_));
     if (x1 <= x0) return;
-    int first = int(x0), last = std::min(width_ - 1, int(x1));
+    int first = int(x0), last = std::min(c + width_ - 1, int(x1));
     if (first == last) {
-        row[first] += (x1 - x0) * weight;
+        row[first - c] += (x1 - x0) * weight;
         return;
     }
-    row[first] += (float(first + 1) - x0) * weight;
-    steps[first + 1] += weight;
-    steps[last] -= weight;
-    row[last] += (x1 - float(last)) * weight;
+    row[first - c] += (float(first + 1) - x0) * weight;
+    steps[first + 1 - c] += weight;
+    steps[last - c] -= weight;
+    row[last - c] += (x1 - float(last)) * weight;
 }
 
 void CoverageMask::fill(const std::vector<Path>& paths) {
@@ -120,10 +121,12 @@ void CoverageMask::coverRow(const std::vector<float>& crossings, std::vector<flo
     for (std::size_t i = 0; i < crossings.size(); ++i) {
         if (crossings[i] != kEndOfSubScanline) continue;
         for (std::size_t j = begin; j + 1 < i; j += 2) {
-            float x0 = std::clamp(crossings[j], 0.f, float(width_)), x1 = std::clamp(crossings[j + 1], 0.f, float(width_));
+            const int c = firstColumn_;
+            float x0 = std::clamp(crossings[j], float(c), float(c + width_));
+            float x1 = std::clamp(crossings[j + 1], float(c), float(c + width_));
             if (x1 <= x0) continue;
-            from = std::min(from, int(x0));
-            to = std::max(to, std::min(width_ - 1, int(x1)));
+            from = std::min(from, int(x0) - c);
+            to = std::max(to, std::min(width_ - 1, int(x1) - c));
             addSpan(added.data(), steps.data(), x0, x1, weight);
         }
         begin = i + 1;

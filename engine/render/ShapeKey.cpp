@@ -17,9 +17,10 @@ struct Hasher {
 
 } // namespace
 
-ShapeKey::ShapeKey(const Sprite& sprite, Vec2 size, int w, int h, bool fill, int bands)
+ShapeKey::ShapeKey(const Sprite& sprite, Vec2 size, int w, int h, bool fill, int rows, int columns)
     : shape(sprite.shape), outlined(sprite.outline.has_value()), withFill(fill), outlineWidth(sprite.outlineWidth),
-      radius(sprite.radius), lineWidth(sprite.lineWidth), localSize(size), width(w), height(h), bandRows(bands),
+      radius(sprite.radius), lineWidth(sprite.lineWidth), localSize(size), width(w), height(h), cornerRows(rows),
+      cornerColumns(columns),
       points(sprite.points) {}
 
 std::size_t ShapeKey::hash() const {
@@ -32,7 +33,8 @@ std::size_t ShapeKey::hash() const {
     h.number(localSize.y);
     h.word(std::uint32_t(width));
     h.word(std::uint32_t(height));
-    h.word(std::uint32_t(bandRows));
+    h.word(std::uint32_t(cornerRows));
+    h.word(std::uint32_t(cornerColumns));
     for (Vec2 p : points) {
         h.number(p.x);
         h.number(p.y);

@@ -31,8 +31,8 @@ public:
 private:
     static void drawShape(Renderer& renderer, const Sprite& sprite, Rect rect, const LocalToScreen& map,
                           const SpriteDrawOptions& options);
-    static bool drawInBands(Renderer& renderer, const Sprite& sprite, Vec2 localSize, const std::array<Vec2, 4>& corners,
-                            Vec2 pixels, Color fill);
+    static bool drawInCorners(Renderer& renderer, const Sprite& sprite, Vec2 localSize,
+                              const std::array<Vec2, 4>& corners, Vec2 pixels, Color fill);
     static void drawEmoji(Renderer& renderer, const Sprite& sprite, Rect rect, const LocalToScreen& map,
                           const SpriteDrawOptions& options);
 };

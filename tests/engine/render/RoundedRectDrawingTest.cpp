@@ -1,4 +1,4 @@
-// An upright rounded rectangle is drawn as two bands of corners and a plain fill between
+// An upright rounded rectangle is drawn as its four corners and plain fills between
 // them: every pixel must be what its whole mask, blended in its colour, gives.
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/LocalToScreen.h"
@@ -49,13 +49,14 @@ struct RoundedCase {
     Color colour;
 };
 
-TEST(RoundedRectDrawing, BandsAndFillGiveThePixelsOfTheWholeMask) {
+TEST(RoundedRectDrawing, CornersAndFillsGiveThePixelsOfTheWholeMask) {
     const RoundedCase cases[] = {
         {"a big panel on whole pixels", {80, 380, 920, 1160}, 40, Color::white()},
         {"a button between pixels", {300.4f, 700.7f, 300.4f, 120.7f}, 28, Color::white()},
         {"fading, across both halves", {100.25f, 200.5f, 880.5f, 660.25f}, 40, {1, 1, 1, 0.45f}},
         {"tinted and faded", {200, 900, 500, 301}, 60, {0.3f, 0.8f, 0.5f, 0.7f}},
         {"a pill: corners meet in the middle", {200, 1500, 640, 90}, 45, Color::white()},
+        {"a tall narrow bar", {900, 300, 40.5f, 900}, 12, {1, 1, 1, 0.9f}},
         {"radius larger than half the height", {150, 1300, 400, 100}, 80, Color::white()},
         {"no radius", {600, 100, 300, 200}, 0, {0.5f, 0.5f, 1, 0.6f}},
         {"thin", {500, 1000, 260, 5.5f}, 2, Color::white()},
@@ -82,7 +83,7 @@ TEST(RoundedRectDrawing, BandsAndFillGiveThePixelsOfTheWholeMask) {
 }
 
 // A panel popping in (a new size every frame) is drawn right at every size, and its
-// masks are only the bands: far fewer bytes than whole masks.
+// masks are only the corners: far fewer bytes than whole masks.
 TEST(RoundedRectDrawing, APanelScalingUpIsRightAtEverySize) {
     Sprite sprite = Sprite::shapeOf(ShapeKind::RoundedRect);
     sprite.radius = 40;
@@ -98,7 +99,7 @@ TEST(RoundedRectDrawing, APanelScalingUpIsRightAtEverySize) {
         wholeBytes += std::size_t(std::ceil(rect.width)) * std::size_t(std::ceil(rect.height)) * 4;
         EXPECT_EQ(pixelsDiffering(banded.frame(), whole.frame()), 0);
     }
-    EXPECT_LT(banded.sprites().shapeBytes() * 5, wholeBytes);
+    EXPECT_LT(banded.sprites().shapeBytes() * 20, wholeBytes);
 }
 
 } // namespace
