@@ -4,7 +4,8 @@
 
 # Translation asks a server through libcurl on a worker thread: the browser build has
 # neither, so it answers offline (OfflineTranslationClient).
-set(GAME_WEB_EXCLUDED_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/services/LibreTranslateClient.cpp)
+set(GAME_WEB_EXCLUDED_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/services/LibreTranslateClient.cpp
+  ${CMAKE_SOURCE_DIR}/engine/services/CurlLibrary.cpp)
 
 # The libraries are static: their packages name them <name>::<name>-static.
 foreach(lib SDL2 SDL2_ttf SDL2_image SDL2_mixer)

@@ -1,5 +1,6 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/ToneSynth.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserPaths.h"
@@ -137,11 +138,14 @@ Mix_Chunk* ClipLibrary::chunkFor(std::string_view name) {
     if (it == clips_.end() || it->second->unreadable) return nullptr;
     ClipData& clip = *it->second;
     if (clip.chunk) return clip.chunk;
+    const MixerLibrary* loaded = MixerLibrary::get();
+    if (!loaded) return nullptr;
+    const MixerLibrary& mixer = *loaded;
     if (clip.file.empty()) {
         auto bytes = wavBytes(clip.samples, clip.rate);
-        clip.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        clip.chunk = mixer.LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     } else {
-        clip.chunk = Mix_LoadWAV(clip.file.string().c_str());
+        clip.chunk = mixer.LoadWAV_RW(SDL_RWFromFile(clip.file.string().c_str(), "rb"), 1);
     }
     if (!clip.chunk) {
         clip.unreadable = true;
@@ -150,7 +154,7 @@ Mix_Chunk* ClipLibrary::chunkFor(std::string_view name) {
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0)
+    if (mixer.QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0)
         clip.seconds = static_cast<float>(clip.chunk->alen) /
                        static_cast<float>(frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
     return clip.chunk;
@@ -163,8 +167,8 @@ void ClipLibrary::clear() {
 
 void ClipLibrary::releaseChunks() {
     for (auto& [name, clip] : clips_)
-        if (clip->chunk) {
-            Mix_FreeChunk(clip->chunk);
+        if (clip->chunk) {  // made by the mixer, so it is loaded
+            MixerLibrary::get()->FreeChunk(clip->chunk);
             clip->chunk = nullptr;
         }
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 
@@ -9,6 +10,7 @@ namespace eng {
 void Behaviour::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    HierarchyChanges::note();
     world().behaviourEnabledChanged(*this);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ChangeCount.h"
+
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -14,6 +16,12 @@ GameObject::GameObject(World& world, std::string name, bool rectTransform) : wor
 }
 
 GameObject::~GameObject() = default;
+
+void GameObject::setLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    HierarchyChanges::note();
+}
 
 void GameObject::setActive(bool active) {
     if (active == activeSelf_) return;
@@ -34,6 +42,7 @@ Component* GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    HierarchyChanges::note();
     world_->componentAdded(*raw);
     return raw;
 }

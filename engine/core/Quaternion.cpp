@@ -63,6 +63,7 @@ Quaternion Quaternion::operator*(const Quaternion& o) const {
 }
 
 Vec3 Quaternion::operator*(Vec3 v) const {
+    if (x == 0 && y == 0 && z == 0) return v;  // no turn: what the formula gives, without the work
     Vec3 u{x, y, z};
     Vec3 t = Vec3::cross(u, v) * 2.f;
     return v + t * w + Vec3::cross(u, t);

@@ -42,6 +42,7 @@ const RectTransform::Placement& RectTransform::placed() const {
         placement_.localPosition = {at.x, at.y, localPosition_.z};
     }
     placement_.stamp = nextStamp++;
+    TransformChanges::note();
     placedFrom_ = now;
     placedIn_ = parent();
     parentStamp_ = aboveStamp;
@@ -72,7 +73,7 @@ Vec3 RectTransform::localPosition() const { return placed().localPosition; }
 
 void RectTransform::setLocalPosition(Vec3 p) {
     if (hasRootSize_) {
-        localPosition_ = p;
+        changeLocal(localPosition_, p);
         return;
     }
     anchoredPosition = Vec2{p.x, p.y} - anchorPoint(parentRect());

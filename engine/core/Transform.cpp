@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ChangeCount.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 
@@ -38,6 +39,19 @@ Vec3 Transform::transformPointPlaced(Vec3 local) const {
 Vec3 Transform::inverseTransformPointPlaced(Vec3 world) const {
     Vec3 inParent = parent_ ? parent_->inverseTransformPointPlaced(world) : world;
     return divide(localRotation_.inverse() * (inParent - placedLocalPosition()), localScale_);
+}
+
+const std::array<Vec3, 3>& Transform::worldFrame(float unitScale) const {
+    validatePlacements();  // a rect above written directly is placed anew here, which counts as a change
+    CachedFrame& f = frame_;
+    if (f.transforms == TransformChanges::count() && f.hierarchy == HierarchyChanges::count() && f.unitScale == unitScale)
+        return f.points;
+    f.points = {transformPointPlaced({0, 0, 0}), transformPointPlaced({unitScale, 0, 0}),
+                transformPointPlaced({0, unitScale, 0})};
+    f.transforms = TransformChanges::count();
+    f.hierarchy = HierarchyChanges::count();
+    f.unitScale = unitScale;
+    return f.points;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -80,6 +94,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     else w.addRoot(gameObject());
+    HierarchyChanges::note();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -93,6 +108,7 @@ void Transform::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    HierarchyChanges::note();
 }
 
 Transform* Transform::root() {
@@ -144,6 +160,7 @@ void Transform::setSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    HierarchyChanges::note();
 }
 
 void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }

@@ -1,8 +1,12 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Vector.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,13 +21,13 @@ public:
     ~Transform() override;
 
     virtual Vec3 localPosition() const { return localPosition_; }
-    virtual void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    virtual void setLocalPosition(Vec3 p) { changeLocal(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quaternion q) { changeLocal(localRotation_, q.normalized()); }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quaternion::euler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) { changeLocal(localRotation_, Quaternion::euler(degrees)); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) { changeLocal(localScale_, s); }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -37,6 +41,9 @@ public:
     void rotate(Vec3 eulerDegrees) { setLocalRotation(localRotation_ * Quaternion::euler(eulerDegrees)); }
 
     Vec3 transformPoint(Vec3 local) const;
+    // transformPoint of the origin, (unitScale, 0, 0) and (0, unitScale, 0): the local
+    // plane in the world. Kept while no transform and no parent changed anywhere.
+    const std::array<Vec3, 3>& worldFrame(float unitScale) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
     Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
@@ -61,8 +68,15 @@ public:
 
     // Null for a plain transform: a type test without a cast.
     virtual const RectTransform* asRect() const { return nullptr; }
+    RectTransform* rectOrNull() { return const_cast<RectTransform*>(asRect()); }
 
 protected:
+    template <class T>
+    void changeLocal(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        TransformChanges::note();
+    }
     // The local position as last placed, trusted: only after validatePlacements().
     virtual Vec3 placedLocalPosition() const { return localPosition_; }
     // Brings the cached placements of this transform and its parents up to date, once
@@ -80,6 +94,12 @@ private:
     Vec3 localScale_ = Vec3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    struct CachedFrame {
+        std::uint64_t transforms = 0, hierarchy = 0;
+        float unitScale = 0;
+        std::array<Vec3, 3> points;
+    };
+    mutable CachedFrame frame_;
 };
 
 } // namespace eng

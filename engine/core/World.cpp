@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/core/ChangeCount.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RectTransform.h"
@@ -25,10 +27,14 @@ void forEachInTree(GameObject& root, Fn&& fn) {
 
 } // namespace
 
-World::World() { currentWorld = this; }
+World::World() {
+    currentWorld = this;
+    HierarchyChanges::note();
+}
 
 World::~World() {
     clear();
+    HierarchyChanges::note();
     if (currentWorld == this) currentWorld = nullptr;
 }
 
@@ -61,6 +67,7 @@ GameObject* World::createObject(std::string name, Transform* parent, bool rectTr
     GameObject* raw = object.get();
     raw->pending_ = building_;
     objects_.push_back(std::move(object));
+    HierarchyChanges::note();
     if (parent) {
         raw->transform().parent_ = parent;
         parent->children_.push_back(&raw->transform());
@@ -75,6 +82,7 @@ void World::destroy(GameObject* object) {
     if (!object || object->markedForDestroy_) return;
     forEachInTree(*object, [](GameObject& o) { o.markedForDestroy_ = true; });
     anyDoomedObject_ = true;
+    HierarchyChanges::note();
 }
 
 void World::destroy(Component* component) {
@@ -85,6 +93,7 @@ void World::destroy(Component* component) {
     }
     component->markedForDestroy_ = true;
     doomedComponents_.push_back(component);
+    HierarchyChanges::note();
 }
 
 void World::dontDestroyOnLoad(GameObject* object) {
@@ -133,9 +142,15 @@ Component* World::findComponentByTypeName(std::string_view typeName) const {
     return inactive;
 }
 
-void World::addRoot(GameObject& object) { roots_.push_back(&object); }
+void World::addRoot(GameObject& object) {
+    roots_.push_back(&object);
+    HierarchyChanges::note();
+}
 
-void World::removeRoot(GameObject& object) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end()); }
+void World::removeRoot(GameObject& object) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+    HierarchyChanges::note();
+}
 
 int World::rootIndex(const GameObject& object) const {
     return static_cast<int>(std::find(roots_.begin(), roots_.end(), &object) - roots_.begin());
@@ -160,6 +175,7 @@ void World::componentAdded(Component& component) {
 void World::awaken(Behaviour& b) {
     if (!b.awoken_) {
         b.awoken_ = true;
+        HierarchyChanges::note();
         safely(b, "Awake", [&] { b.Awake(); });
     }
     if (b.alive() && !b.live_ && b.enabled_ && b.gameObject().activeInHierarchy() && !b.markedForDestroy_) {
@@ -178,6 +194,7 @@ void World::runOnDisable(Behaviour& b) {
 void World::refreshActivity(GameObject& object) {
     Transform* parent = object.transform().parent();
     object.activeInHierarchy_ = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    HierarchyChanges::note();
     for (Transform* child : object.transform().children()) refreshActivity(child->gameObject());
 }
 
@@ -336,6 +353,7 @@ void World::destroyMarked() {
 }
 
 void World::destroyNow(const std::vector<GameObject*>& tops) {
+    HierarchyChanges::note();
     std::vector<GameObject*> doomed;
     for (GameObject* top : tops)
         forEachInTree(*top, [&](GameObject& o) {
@@ -373,6 +391,7 @@ void World::destroyComponentNow(Component& c) {
         forgetBehaviour(*b);
     }
     c.endLife();
+    HierarchyChanges::note();
     auto& list = c.gameObject().components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }), list.end());
 }
@@ -449,6 +468,7 @@ bool World::performSceneLoad(const SceneEntry& entry) {
 
 void World::commitBuilt(const std::vector<GameObject*>& built) {
     for (GameObject* root : built) forEachInTree(*root, [](GameObject& o) { o.pending_ = false; });
+    HierarchyChanges::note();
     for (GameObject* root : built)
         if (root->alive()) activateTree(*root);
 }

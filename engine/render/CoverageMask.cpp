@@ -10,8 +10,10 @@ constexpr int kSubScanlines = 4;
 constexpr float kEndOfSubScanline = -1e30f;
 }
 
-CoverageMask::CoverageMask(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+CoverageMask::CoverageMask(int width, int height) : CoverageMask(width, height, 0) {}
+
+CoverageMask::CoverageMask(int width, int height, int firstRow, int firstColumn)
+    : width_(std::max(1, width)), height_(std::max(1, height)), firstRow_(firstRow), firstColumn_(std::max(0, firstColumn)),
       cells_(new float[std::size_t(width_) * std::size_t(height_)]) {}
 
 // Before the first fill the cells are not cleared: the first fill writes every one.
@@ -21,28 +23,30 @@ void CoverageMask::clearRows(int from, int to) {
 }
 
 void CoverageMask::addSpan(float* row, float* steps, float x0, float x1, float weight) const {
-    x0 = std::clamp(x0, 0.f, float(width_));
-    x1 = std::clamp(x1, 0.f, float(width_));
+    const int c = firstColumn_;
+    x0 = std::clamp(x0, float(c), float(c + width_));
+    x1 = std::clamp(x1, float(c), float(c + width_));
     if (x1 <= x0) return;
-    int first = int(x0), last = std::min(width_ - 1, int(x1));
+    int first = int(x0), last = std::min(c + width_ - 1, int(x1));
     if (first == last) {
-        row[first] += (x1 - x0) * weight;
+        row[first - c] += (x1 - x0) * weight;
         return;
     }
-    row[first] += (float(first + 1) - x0) * weight;
-    steps[first + 1] += weight;
-    steps[last] -= weight;
-    row[last] += (x1 - float(last)) * weight;
+    row[first - c] += (float(first + 1) - x0) * weight;
+    steps[first + 1 - c] += weight;
+    steps[last - c] -= weight;
+    row[last - c] += (x1 - float(last)) * weight;
 }
 
 void CoverageMask::fill(const std::vector<Path>& paths) {
-    float top = float(height_), bottom = 0;
+    float top = float(firstRow_ + height_), bottom = float(firstRow_);
     for (auto& path : paths)
         for (Vec2 p : path) {
             top = std::min(top, p.y);
             bottom = std::max(bottom, p.y);
         }
-    int firstRow = std::max(0, int(std::floor(top))), lastRow = std::min(height_ - 1, int(std::ceil(bottom)));
+    int firstRow = std::max(firstRow_, int(std::floor(top))),
+        lastRow = std::min(firstRow_ + height_ - 1, int(std::ceil(bottom)));
     // A row whose sub-scanlines cross the paths where the row above did gets the same
     // coverage: the straight middle of a big shape is worked out once.
     std::vector<Edge> edges = edgesOf(paths);
@@ -51,9 +55,9 @@ void CoverageMask::fill(const std::vector<Path>& paths) {
     std::vector<float> crossings, lastCrossings;
     std::vector<float> added(std::size_t(width_) + 1, 0.f), steps(std::size_t(width_) + 1, 0.f);
     int addedFrom = 0, addedTo = -1;
-    if (blank_) {
-        clearRows(0, std::min(firstRow, height_) - 1);
-        clearRows(std::max(lastRow + 1, firstRow), height_ - 1);
+    if (blank_) {  // rows of this mask, counted from its first
+        clearRows(0, std::min(firstRow - firstRow_, height_) - 1);
+        clearRows(std::max(lastRow, firstRow - 1) + 1 - firstRow_, height_ - 1);
     }
     for (int y = firstRow; y <= lastRow; ++y) {
         rowCrossings(edges, nextEdge, active, y, crossings);
@@ -61,7 +65,7 @@ void CoverageMask::fill(const std::vector<Path>& paths) {
             coverRow(crossings, added, steps, addedFrom, addedTo);
             std::swap(crossings, lastCrossings);
         }
-        float* row = &cells_[std::size_t(y) * width_];
+        float* row = &cells_[std::size_t(y - firstRow_) * width_];
         if (blank_) {
             std::fill(row, row + width_, 0.f);
             if (addedTo >= addedFrom)
@@ -117,10 +121,12 @@ void CoverageMask::coverRow(const std::vector<float>& crossings, std::vector<flo
     for (std::size_t i = 0; i < crossings.size(); ++i) {
         if (crossings[i] != kEndOfSubScanline) continue;
         for (std::size_t j = begin; j + 1 < i; j += 2) {
-            float x0 = std::clamp(crossings[j], 0.f, float(width_)), x1 = std::clamp(crossings[j + 1], 0.f, float(width_));
+            const int c = firstColumn_;
+            float x0 = std::clamp(crossings[j], float(c), float(c + width_));
+            float x1 = std::clamp(crossings[j + 1], float(c), float(c + width_));
             if (x1 <= x0) continue;
-            from = std::min(from, int(x0));
-            to = std::max(to, std::min(width_ - 1, int(x1)));
+            from = std::min(from, int(x0) - c);
+            to = std::max(to, std::min(width_ - 1, int(x1) - c));
             addSpan(added.data(), steps.data(), x0, x1, weight);
         }
         begin = i + 1;

@@ -14,12 +14,18 @@ public:
     using Path = std::vector<Vec2>;
 
     CoverageMask(int width, int height);
+    // Columns firstColumn .. + width - 1 of rows firstRow .. + height - 1 of a larger
+    // mask whose left edge is column 0: paths are given in the larger mask's pixels. Each
+    // pixel gets the coverage it gets there where the paths cross neither of the window's
+    // edges inside the larger mask (they are placed so that they do not).
+    CoverageMask(int width, int height, int firstRow, int firstColumn = 0);
 
     // Fills the inside of the closed paths together, by the even-odd rule (a path
     // inside another cuts a hole). Coverage adds up and is capped at full.
     void fill(const std::vector<Path>& paths);
     void fill(const Path& path) { fill(std::vector<Path>{path}); }
 
+    // `y` counts from the first row of this mask.
     float coverage(int x, int y) const { return blank_ ? 0.f : cells_[std::size_t(y) * width_ + x]; }
     // White with the mask as alpha, for drawing with any colour.
     SurfacePtr toSurface();
@@ -39,6 +45,7 @@ private:
                   int& to) const;
 
     int width_, height_;
+    int firstRow_ = 0, firstColumn_ = 0;
     void clearRows(int from, int to);
 
     std::unique_ptr<float[]> cells_;

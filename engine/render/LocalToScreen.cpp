@@ -7,9 +7,10 @@ namespace eng {
 
 LocalToScreen LocalToScreen::of(const Transform& transform, float unitScale, ScreenProjection projection) {
     LocalToScreen m;
-    m.origin = transform.transformPoint({0, 0, 0});
-    m.axisX = transform.transformPoint({unitScale, 0, 0}) - m.origin;
-    m.axisY = transform.transformPoint({0, unitScale, 0}) - m.origin;
+    const auto& [origin, x, y] = transform.worldFrame(unitScale);
+    m.origin = origin;
+    m.axisX = x - origin;
+    m.axisY = y - origin;
     m.projection = projection;
     return m;
 }

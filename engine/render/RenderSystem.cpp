@@ -5,6 +5,7 @@
 #include "engine/core/RectTransform.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/render/Camera.h"
@@ -16,7 +17,6 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ constexpr Color kNoCameraColor{0, 0, 0, 1};
 void drawCanvas(Renderer& renderer, Canvas& canvas) {
     ScreenProjection projection = canvas.projection();
     for (Graphic* g : canvas.graphicsInDrawOrder()) {
-        renderer.setClip(RectMask2D::clipFor(g->gameObject()));
+        renderer.setClip(g->clipRect());
         g->drawGraphic(renderer, projection);
     }
     renderer.setClip(std::nullopt);
@@ -57,13 +57,7 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::updateCanvasLayouts(const World& world) {
-    walkHierarchy(world, [](GameObject& o) {
-        if (Canvas* c = o.getComponent<Canvas>()) {
-            c->updateLayout();
-            return false;
-        }
-        return true;
-    });
+    for (Canvas* c : Canvas::topCanvases(world)) c->updateLayout();
 }
 
 // Before the UI event system reads the pointer (the screen turned by this frame's
@@ -76,15 +70,24 @@ void RenderSystem::followScreen(World& world) {
 }
 void RenderSystem::afterLateUpdate(World& world) { updateCanvasLayouts(world); }
 
+// Enabled sprite renderers of active objects in hierarchy order, every layer; kept
+// until the hierarchy changes.
+const std::vector<SpriteRenderer*>& RenderSystem::spritesInHierarchyOrder(const World& world) {
+    static HierarchyList<SpriteRenderer> sprites;
+    return sprites.of(world, [&](std::vector<SpriteRenderer*>& found) {
+        walkHierarchy(world, [&](GameObject& o) {
+            o.forEachComponent<SpriteRenderer>([&](SpriteRenderer* s) {
+                if (s->enabled()) found.push_back(s);
+            });
+            return true;
+        });
+    });
+}
+
 std::vector<SpriteRenderer*> RenderSystem::spritesInDrawOrder(const World& world, const Camera& camera) {
     std::vector<SpriteRenderer*> sprites;
-    walkHierarchy(world, [&](GameObject& o) {
-        if (camera.drawsLayer(o.layer()))
-            o.forEachComponent<SpriteRenderer>([&](SpriteRenderer* s) {
-                if (s->enabled()) sprites.push_back(s);
-            });
-        return true;
-    });
+    for (SpriteRenderer* s : spritesInHierarchyOrder(world))
+        if (camera.drawsLayer(s->gameObject().layer())) sprites.push_back(s);
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](SpriteRenderer* a, SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
     return sprites;

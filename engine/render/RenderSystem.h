@@ -35,6 +35,8 @@ public:
     static void followScreen(World& world);
 
 private:
+    static const std::vector<SpriteRenderer*>& spritesInHierarchyOrder(const World& world);
+
     Application& app_;
     std::unique_ptr<Renderer> renderer_;
 };

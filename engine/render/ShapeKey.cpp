@@ -5,23 +5,23 @@
 namespace eng {
 namespace {
 
-// FNV-1a over 32-bit words.
+// One multiply and shift per 32-bit word (shapes are hashed on every draw).
 struct Hasher {
     std::uint64_t h = 1469598103934665603ull;
     void word(std::uint32_t w) {
-        for (int i = 0; i < 4; ++i) {
-            h ^= (w >> (8 * i)) & 0xFFu;
-            h *= 1099511628211ull;
-        }
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
     }
     void number(float f) { word(std::bit_cast<std::uint32_t>(f == 0 ? 0.f : f)); }  // -0 as 0
 };
 
 } // namespace
 
-ShapeKey::ShapeKey(const Sprite& sprite, Vec2 size, int w, int h, bool fill)
+ShapeKey::ShapeKey(const Sprite& sprite, Vec2 size, int w, int h, bool fill, int rows, int columns)
     : shape(sprite.shape), outlined(sprite.outline.has_value()), withFill(fill), outlineWidth(sprite.outlineWidth),
-      radius(sprite.radius), lineWidth(sprite.lineWidth), localSize(size), width(w), height(h), points(sprite.points) {}
+      radius(sprite.radius), lineWidth(sprite.lineWidth), localSize(size), width(w), height(h), cornerRows(rows),
+      cornerColumns(columns),
+      points(sprite.points) {}
 
 std::size_t ShapeKey::hash() const {
     Hasher h;
@@ -33,6 +33,8 @@ std::size_t ShapeKey::hash() const {
     h.number(localSize.y);
     h.word(std::uint32_t(width));
     h.word(std::uint32_t(height));
+    h.word(std::uint32_t(cornerRows));
+    h.word(std::uint32_t(cornerColumns));
     for (Vec2 p : points) {
         h.number(p.x);
         h.number(p.y);

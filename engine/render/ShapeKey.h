@@ -18,9 +18,11 @@ struct ShapeKey {
     float outlineWidth = 0, radius = 0, lineWidth = 0;
     Vec2 localSize;
     int width = 0, height = 0;
+    int cornerRows = 0, cornerColumns = 0;  // the fill's corners this large; 0 = whole masks
     std::vector<Vec2> points;
 
-    ShapeKey(const Sprite& sprite, Vec2 localSize, int width, int height, bool withFill);
+    ShapeKey(const Sprite& sprite, Vec2 localSize, int width, int height, bool withFill, int cornerRows = 0,
+             int cornerColumns = 0);
     bool operator==(const ShapeKey&) const = default;
     std::size_t hash() const;
 

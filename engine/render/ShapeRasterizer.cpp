@@ -59,9 +59,14 @@ Vec2 ShapeRasterizer::maskSize(const Sprite& shape, Vec2 localSize, Vec2 ppu) {
 }
 
 SurfacePtr ShapeRasterizer::fillMask(const Sprite& shape, Vec2 localSize, int width, int height) {
+    return fillMaskPart(shape, localSize, width, height, SDL_Rect{0, 0, width, height});
+}
+
+SurfacePtr ShapeRasterizer::fillMaskPart(const Sprite& shape, Vec2 localSize, int width, int height,
+                                         const SDL_Rect& part) {
     PixelMap map = pixelMap(shape, localSize, width, height);
     Rect rect{0, 0, localSize.x, localSize.y};
-    CoverageMask mask(width, height);
+    CoverageMask mask(part.w, part.h, part.y, part.x);
     if (shape.shape == ShapeKind::Line) {
         std::vector<Vec2> points;
         for (Vec2 f : shape.linePoints()) points.push_back({f.x * rect.width, f.y * rect.height});

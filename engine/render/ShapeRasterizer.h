@@ -14,6 +14,8 @@ public:
     // Pixel size of the grown rectangle for a rectangle drawn at `pixelsPerUnit`.
     static Vec2 maskSize(const Sprite& shape, Vec2 localSize, Vec2 pixelsPerUnit);
     static SurfacePtr fillMask(const Sprite& shape, Vec2 localSize, int width, int height);
+    // The part of fillMask's pixels within `part` (see CoverageMask's windows).
+    static SurfacePtr fillMaskPart(const Sprite& shape, Vec2 localSize, int width, int height, const SDL_Rect& part);
     // Null when the shape has no outline.
     static SurfacePtr outlineMask(const Sprite& shape, Vec2 localSize, int width, int height);
 };

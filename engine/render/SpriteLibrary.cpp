@@ -128,4 +128,23 @@ const ShapeTextures* SpriteLibrary::shape(const Sprite& sprite, Vec2 localSize, 
     return &shapes_.put(key, std::move(t), bytes);
 }
 
+const ShapeTextures* SpriteLibrary::fillCorners(const Sprite& sprite, Vec2 localSize, int width, int height,
+                                                SDL_Point corner) {
+    if (!renderer_ || corner.x < 1 || corner.y < 1 || 2 * corner.x > width || 2 * corner.y > height ||
+        height > kLargestMask || width > kLargestMask)
+        return nullptr;
+    ShapeKey key(sprite, localSize, width, height, true, corner.y, corner.x);
+    if (const ShapeTextures* found = shapes_.find(key)) return found;
+    ShapeTextures t;
+    const int right = width - corner.x, bottom = height - corner.y;
+    const SDL_Point at[4] = {{0, 0}, {right, 0}, {0, bottom}, {right, bottom}};
+    std::size_t bytes = 0;
+    for (int i = 0; i < 4; ++i) {
+        SDL_Rect part{at[i].x, at[i].y, corner.x, corner.y};
+        t.corners[std::size_t(i)] = renderer_->createTexture(ShapeRasterizer::fillMaskPart(sprite, localSize, width, height, part));
+        bytes += bytesOf(t.corners[std::size_t(i)]);
+    }
+    return &shapes_.put(key, std::move(t), bytes);
+}
+
 } // namespace eng

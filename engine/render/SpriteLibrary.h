@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,9 @@ struct Sprite;
 // tinted with the fill and outline colours.
 struct ShapeTextures {
     Texture fill, outline;
+    // In place of a whole fill (SpriteLibrary::fillCorners): its corners, top left, top
+    // right, bottom left, bottom right.
+    std::array<Texture, 4> corners;
 };
 
 // The textures of one renderer for emoji glyphs (one per glyph and drawn size) and for
@@ -41,6 +45,10 @@ public:
     // The masks of a shape laid out in a rectangle of `localSize` units, drawn `pixels`
     // large (see ShapeRasterizer); `withFill` false leaves the fill out.
     const ShapeTextures* shape(const Sprite& sprite, Vec2 localSize, Vec2 pixels, bool withFill);
+    // The four corners, `corner` pixels large, of a shape's fill mask `width` x `height`
+    // pixels: the rounded corners of an upright rounded rectangle, the rest of which is
+    // drawn as plain fills.
+    const ShapeTextures* fillCorners(const Sprite& sprite, Vec2 localSize, int width, int height, SDL_Point corner);
     // Null (and one log line) for a file that cannot be read.
     const Texture* image(const std::string& name);
     std::size_t cachedTextures() const { return emoji_.size() + images_.size() + shapes_.size(); }

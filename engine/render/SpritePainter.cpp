@@ -4,6 +4,7 @@
 #include "engine/render/ShapeRasterizer.h"
 #include "engine/render/SpriteLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -51,6 +52,9 @@ void SpritePainter::drawShape(Renderer& renderer, const Sprite& sprite, Rect rec
     Vec2 pixels = ShapeRasterizer::maskSize(sprite, rect.size(), ppu);
     Color ink = sprite.outline.value_or(Color::clear());
     ink.a *= options.tint.a;
+    if (sprite.shape == ShapeKind::RoundedRect && !sprite.outline && upright && !options.flipX && !options.flipY &&
+        drawInCorners(renderer, sprite, rect.size(), corners, pixels, fillColor))
+        return;
     const ShapeTextures* textures = renderer.sprites().shape(sprite, rect.size(), pixels, !plainRect);
     if (!textures) return;
     float pad = ShapeRasterizer::padding(sprite);
@@ -59,6 +63,42 @@ void SpritePainter::drawShape(Renderer& renderer, const Sprite& sprite, Rect rec
     SpriteDrawOptions inInk{ink, options.flipX, options.flipY, false};
     if (textures->fill) drawTexture(renderer, textures->fill, grown, map, inFill);
     if (textures->outline) drawTexture(renderer, textures->outline, grown, map, inInk);
+}
+
+// An upright rounded rectangle without an outline: only its corners are partly covered;
+// the rest is whole pixels (its sides fall on the mask's edges), so it is plain fills.
+// The same pixels as its whole mask, for a fraction of the rasterising: a panel that
+// pops in is a new size every frame.
+bool SpritePainter::drawInCorners(Renderer& renderer, const Sprite& sprite, Vec2 localSize,
+                                  const std::array<Vec2, 4>& corners, Vec2 pixels, Color fill) {
+    const auto& [ll, ul, ur, lr] = corners;
+    if (ul.x >= ur.x || ul.y <= ll.y) return false;  // mirrored
+    const int width = int(pixels.x), height = int(pixels.y);
+    // Only where the whole mask would be copied unscaled, its top left on the nearest pixel.
+    if (std::fabs(ur.x - ul.x - float(width)) >= 1.f || std::fabs(ul.y - ll.y - float(height)) >= 1.f) return false;
+    // A pixel to spare past each corner's arc, so the corners' edges lie in whole coverage.
+    float radius = std::clamp(sprite.radius, 0.f, std::min(localSize.x, localSize.y) * 0.5f);
+    SDL_Point corner{int(std::ceil(radius * float(width) / localSize.x)) + 1,
+                     int(std::ceil(radius * float(height) / localSize.y)) + 1};
+    if (2 * corner.x >= width || 2 * corner.y >= height) return false;
+    const ShapeTextures* masks = renderer.sprites().fillCorners(sprite, localSize, width, height, corner);
+    if (!masks) return false;
+    for (const Texture& t : masks->corners)
+        if (!t) return false;
+    const float left = std::round(ul.x), top = std::round(ul.y), right = left + float(width), bottom = top - float(height);
+    const float innerLeft = left + float(corner.x), innerRight = right - float(corner.x);
+    const float innerTop = top - float(corner.y), innerBottom = bottom + float(corner.y);
+    auto quad = [](float x0, float y0, float x1, float y1) {
+        return std::array<Vec2, 4>{Vec2{x0, y0}, Vec2{x0, y1}, Vec2{x1, y1}, Vec2{x1, y0}};
+    };
+    renderer.drawTexture(masks->corners[0], quad(left, innerTop, innerLeft, top), fill);
+    renderer.drawTexture(masks->corners[1], quad(innerRight, innerTop, right, top), fill);
+    renderer.drawTexture(masks->corners[2], quad(left, bottom, innerLeft, innerBottom), fill);
+    renderer.drawTexture(masks->corners[3], quad(innerRight, bottom, right, innerBottom), fill);
+    renderer.fillQuad(quad(innerLeft, innerTop, innerRight, top), fill);
+    renderer.fillQuad(quad(left, innerBottom, right, innerTop), fill);
+    renderer.fillQuad(quad(innerLeft, bottom, innerRight, innerBottom), fill);
+    return true;
 }
 
 void SpritePainter::drawEmoji(Renderer& renderer, const Sprite& sprite, Rect rect, const LocalToScreen& map,

@@ -4,6 +4,8 @@
 #include "engine/render/LocalToScreen.h"
 #include "engine/render/Sprite.h"
 
+#include <array>
+
 namespace eng {
 
 class Renderer;
@@ -29,6 +31,8 @@ public:
 private:
     static void drawShape(Renderer& renderer, const Sprite& sprite, Rect rect, const LocalToScreen& map,
                           const SpriteDrawOptions& options);
+    static bool drawInCorners(Renderer& renderer, const Sprite& sprite, Vec2 localSize,
+                              const std::array<Vec2, 4>& corners, Vec2 pixels, Color fill);
     static void drawEmoji(Renderer& renderer, const Sprite& sprite, Rect rect, const LocalToScreen& map,
                           const SpriteDrawOptions& options);
 };

@@ -4,7 +4,8 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/services/TranslationLanguages.h"
 
-#include <curl/curl.h>
+#include "engine/services/CurlLibrary.h"
+
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -13,11 +14,6 @@ namespace eng {
 namespace {
 
 using Json = nlohmann::json;
-
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Accepts either a code or a name of the language map.
 std::string languageCodeOf(const std::string& language) {
@@ -35,16 +31,16 @@ struct UrlParts {
     std::string host;
 };
 
-UrlParts partsOf(const std::string& url) {
+UrlParts partsOf(const CurlLibrary& curl, const std::string& url) {
     UrlParts parts;
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), &curl_url_cleanup);
-    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return parts;
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl.url(), curl.url_cleanup);
+    if (!handle || curl.url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return parts;
     char* value = nullptr;
-    if (curl_url_get(handle.get(), CURLUPART_SCHEME, &value, 0) == CURLUE_OK) parts.scheme = value;
-    curl_free(value);
+    if (curl.url_get(handle.get(), CURLUPART_SCHEME, &value, 0) == CURLUE_OK) parts.scheme = value;
+    curl.free(value);
     value = nullptr;
-    if (curl_url_get(handle.get(), CURLUPART_HOST, &value, 0) == CURLUE_OK) parts.host = value;
-    curl_free(value);
+    if (curl.url_get(handle.get(), CURLUPART_HOST, &value, 0) == CURLUE_OK) parts.host = value;
+    curl.free(value);
     return parts;
 }
 
@@ -73,12 +69,13 @@ LibreTranslateClient::LibreTranslateClient(std::string endpoint, std::string api
 LibreTranslateClient::LibreTranslateClient(std::string endpoint, std::string apiKey, Options options)
     : apiKey_(std::move(apiKey)),
       options_(options) {
-    initialiseCurlOnce();
-    multi_ = curl_multi_init();
     endpoint = withoutTrailingSlashes(std::move(endpoint));
-    if (endpoint.empty()) return;
+    if (endpoint.empty()) return;  // libcurl is not loaded: nothing will be asked
+    curl_ = CurlLibrary::get();
+    if (!curl_) return;  // said in the log; every request fails as with no endpoint
+    multi_ = curl_->multi_init();
     url_ = endpoint + "/translate";
-    UrlParts parts = partsOf(url_);
+    UrlParts parts = partsOf(*curl_, url_);
     if (parts.scheme != "http" && parts.scheme != "https") {
         Log::error("translation: endpoint \"" + scrub(endpoint) + "\" is not an http:// or https:// address");
         url_.clear();
@@ -102,9 +99,9 @@ LibreTranslateClient::~LibreTranslateClient() {
         unfinished.swap(jobs_);
     }
     wake_.notify_all();
-    if (multi_) curl_multi_wakeup(multi_);
+    if (multi_) curl_->multi_wakeup(multi_);
     if (worker_.joinable()) worker_.join();
-    if (multi_) curl_multi_cleanup(multi_);
+    if (multi_) curl_->multi_cleanup(multi_);
     for (auto& job : unfinished)
         deliver(std::move(job.finish), {std::nullopt, "translation: the request was cancelled at shut-down"});
 }
@@ -192,34 +189,34 @@ void LibreTranslateClient::workerLoop() {
 
 LibreTranslateClient::Reply LibreTranslateClient::perform(const std::string& body) {
     Reply reply;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_->easy_init(), curl_->easy_cleanup);
     if (!curl || !multi_) {
         reply.transportError = "libcurl could not start a transfer";
         return reply;
     }
     curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers, "Content-Type: application/json");
-    headers = curl_slist_append(headers, "Accept: application/json");
-    headers = curl_slist_append(headers, "Expect:");
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, &curl_slist_free_all);
+    headers = curl_->slist_append(headers, "Content-Type: application/json");
+    headers = curl_->slist_append(headers, "Accept: application/json");
+    headers = curl_->slist_append(headers, "Expect:");
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_->slist_free_all);
     char errorBuffer[CURL_ERROR_SIZE] = {};
     WriteTarget target{&reply.body, options_.maxReplyBytes};
     CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L); // a redirect would carry the key elsewhere
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    if (loopback_) curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &target);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_->easy_setopt(handle, CURLOPT_URL, url_.c_str());
+    curl_->easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L); // a redirect would carry the key elsewhere
+    curl_->easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_->easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    if (loopback_) curl_->easy_setopt(handle, CURLOPT_NOPROXY, "*");
+    curl_->easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    curl_->easy_setopt(handle, CURLOPT_POSTFIELDS, body.c_str());
+    curl_->easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_->easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
+    curl_->easy_setopt(handle, CURLOPT_WRITEDATA, &target);
+    curl_->easy_setopt(handle, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
+    curl_->easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+    curl_->easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
     CURLcode code = transfer(handle);
     if (code != CURLE_OK) {
         if (code == CURLE_WRITE_ERROR)
@@ -227,32 +224,32 @@ LibreTranslateClient::Reply LibreTranslateClient::perform(const std::string& bod
         else if (code == CURLE_ABORTED_BY_CALLBACK)
             reply.transportError = "the request was cancelled at shut-down";
         else
-            reply.transportError = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+            reply.transportError = errorBuffer[0] ? errorBuffer : curl_->easy_strerror(code);
         return reply;
     }
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &reply.status);
+    curl_->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &reply.status);
     return reply;
 }
 
 CURLcode LibreTranslateClient::transfer(CURL* handle) {
     // Driven through the multi interface so that shutting down can wake it at once.
-    if (curl_multi_add_handle(multi_, handle) != CURLM_OK) return CURLE_FAILED_INIT;
+    if (curl_->multi_add_handle(multi_, handle) != CURLM_OK) return CURLE_FAILED_INIT;
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     int running = 1;
     while (!stopping_) {
-        if (curl_multi_perform(multi_, &running) != CURLM_OK) {
+        if (curl_->multi_perform(multi_, &running) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
         }
         if (running == 0) {
             int left = 0;
-            CURLMsg* message = curl_multi_info_read(multi_, &left);
+            CURLMsg* message = curl_->multi_info_read(multi_, &left);
             result = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_RECV_ERROR;
             break;
         }
-        curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        curl_->multi_poll(multi_, nullptr, 0, 1000, nullptr);
     }
-    curl_multi_remove_handle(multi_, handle);
+    curl_->multi_remove_handle(multi_, handle);
     return result;
 }
 

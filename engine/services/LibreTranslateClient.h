@@ -14,6 +14,8 @@
 
 namespace eng {
 
+struct CurlLibrary;
+
 // Translation through a LibreTranslate server (POST <endpoint>/translate with JSON), on
 // a worker thread with libcurl. The free service is asked without a key; the keyed one
 // sends the key, and only over https (plain http is allowed to this machine alone).
@@ -78,6 +80,7 @@ private:
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     std::atomic<bool> stopping_{false};
+    const CurlLibrary* curl_ = nullptr;  // loaded once an endpoint is set
     CURLM* multi_ = nullptr;
     std::thread worker_;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
@@ -49,7 +50,7 @@ Camera* Canvas::drawCamera() const {
 ScreenProjection Canvas::projection() const { return {drawCamera()}; }
 
 void Canvas::updateLayout() {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = transform().rectOrNull();
     if (!rect || !isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     const Vec2 screen = Camera::screenSize();
     const float scale = scaleFactor();
@@ -68,8 +69,10 @@ void Canvas::updateLayout() {
     rect->setPosition(camera->screenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f, planeDistance}));
 }
 
-std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
-    std::vector<Graphic*> found;
+const std::vector<Graphic*>& Canvas::graphicsInDrawOrder() const {
+    if (graphicsFoundAt_ == HierarchyChanges::count()) return graphics_;
+    std::vector<Graphic*>& found = graphics_;
+    found.clear();
     walkHierarchy(gameObject(), [&](GameObject& o) {
         if (&o != &gameObject())
             if (Canvas* nested = o.getComponent<Canvas>(); nested && !nested->enabled()) return false;
@@ -78,17 +81,26 @@ std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
         });
         return true;
     });
+    graphicsFoundAt_ = HierarchyChanges::count();
     return found;
+}
+
+const std::vector<Canvas*>& Canvas::topCanvases(const World& world) {
+    static HierarchyList<Canvas> canvases;
+    return canvases.of(world, [&](std::vector<Canvas*>& found) {
+        walkHierarchy(world, [&](GameObject& o) {
+            Canvas* c = o.getComponent<Canvas>();
+            if (!c) return true;
+            found.push_back(c);
+            return false;  // nested canvases draw with their root
+        });
+    });
 }
 
 std::vector<Canvas*> Canvas::rootCanvasesInDrawOrder(const World& world) {
     std::vector<Canvas*> roots;
-    walkHierarchy(world, [&](GameObject& o) {
-        Canvas* c = o.getComponent<Canvas>();
-        if (!c) return true;
+    for (Canvas* c : topCanvases(world))
         if (c->enabled()) roots.push_back(c);
-        return false;  // nested canvases draw with their root
-    });
     auto bySorting = [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; };
     std::vector<Canvas*> ordered;
     for (Camera* camera : Camera::allCameras(world)) {

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -38,14 +39,21 @@ public:
     void updateLayout();
 
     // The graphics of this canvas in drawing order (hierarchy order, nested canvases
-    // included), active and enabled ones only.
-    std::vector<Graphic*> graphicsInDrawOrder() const;
+    // included), active and enabled ones only; kept until the hierarchy changes.
+    const std::vector<Graphic*>& graphicsInDrawOrder() const;
     // Root canvases (enabled, active) in drawing order: for each camera by depth its
     // canvases by sortingOrder, then the overlays by sortingOrder; ties keep hierarchy order.
     static std::vector<Canvas*> rootCanvasesInDrawOrder(const World& world);
+    // The first canvas on each active branch from the roots, enabled or not, in
+    // hierarchy order (nested canvases are not listed); kept until the hierarchy changes.
+    static const std::vector<Canvas*>& topCanvases(const World& world);
 
     void Awake() override { updateLayout(); }
     void OnEnable() override { updateLayout(); }
+
+private:
+    mutable std::vector<Graphic*> graphics_;
+    mutable std::uint64_t graphicsFoundAt_ = 0;
 };
 
 } // namespace eng

@@ -2,10 +2,12 @@
 
 #include "engine/core/RectTransform.h"
 
+#include "engine/core/ChangeCount.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/render/ScreenProjection.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 
 #include <stdexcept>
 
@@ -23,14 +25,29 @@ float cross(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - 
 
 } // namespace
 
-RectTransform* Graphic::rectTransformOrNull() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransformOrNull() const { return transform().rectOrNull(); }
 
 RectTransform& Graphic::rectTransform() const {
     if (RectTransform* r = rectTransformOrNull()) return *r;
     throw std::logic_error("graphic on '" + gameObject().path() + "' has no RectTransform");
 }
 
-Canvas* Graphic::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
+void Graphic::findPlace() const {
+    if (placeFoundAt_ == HierarchyChanges::count()) return;
+    canvas_ = gameObject().getComponentInParent<Canvas>();
+    masks_ = RectMask2D::masksAbove(gameObject());
+    placeFoundAt_ = HierarchyChanges::count();
+}
+
+Canvas* Graphic::canvas() const {
+    findPlace();
+    return canvas_;
+}
+
+std::optional<Rect> Graphic::clipRect() const {
+    findPlace();
+    return RectMask2D::overlap(masks_);
+}
 
 std::array<Vec2, 4> Graphic::screenCorners() const {
     RectTransform* rect = rectTransformOrNull();

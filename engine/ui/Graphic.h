@@ -5,11 +5,14 @@
 #include "engine/core/Vector.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace eng {
 
 class Canvas;
+class RectMask2D;
 class Renderer;
 class World;
 struct ScreenProjection;
@@ -30,6 +33,9 @@ public:
     // The nearest canvas on this object or above it; null when it is under none (then
     // it is neither drawn nor hit).
     Canvas* canvas() const;
+    // The screen rectangle the masks above this graphic let through (RectMask2D::clipFor);
+    // nothing when no mask is above it.
+    std::optional<Rect> clipRect() const;
     // The rectangle's corners on the reference screen as drawn (pixels, origin bottom
     // left): lower-left, upper-left, upper-right, lower-right.
     std::array<Vec2, 4> screenCorners() const;
@@ -55,6 +61,13 @@ public:
 
     // Drawing, called by the render system in drawing order.
     virtual void drawGraphic(Renderer& renderer, const ScreenProjection& projection) = 0;
+
+private:
+    // The canvas and the masks, looked up again only after the hierarchy changed.
+    void findPlace() const;
+    mutable std::uint64_t placeFoundAt_ = 0;
+    mutable Canvas* canvas_ = nullptr;
+    mutable std::vector<const RectMask2D*> masks_;
 };
 
 } // namespace eng

@@ -6,12 +6,12 @@
 
 namespace eng {
 
-RectTransform* LayoutGroup::ownRect() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::ownRect() const { return transform().rectOrNull(); }
 
 std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
     std::vector<RectTransform*> children;
     for (Transform* child : transform().children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && child->gameObject().activeSelf())
+        if (auto* rect = child->rectOrNull(); rect && child->gameObject().activeSelf())
             children.push_back(rect);
     return children;
 }

@@ -18,11 +18,20 @@ Rect RectMask2D::screenRect() const {
     return frozenScreenRect_;
 }
 
-std::optional<Rect> RectMask2D::clipFor(const GameObject& object) {
-    std::optional<Rect> clip;
+std::vector<const RectMask2D*> RectMask2D::masksAbove(const GameObject& object) {
+    std::vector<const RectMask2D*> masks;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         auto* mask = t->gameObject().getComponent<RectMask2D>();
-        if (!mask || !mask->isActiveAndEnabled()) continue;
+        if (mask && mask->isActiveAndEnabled()) masks.push_back(mask);
+    }
+    return masks;
+}
+
+std::optional<Rect> RectMask2D::clipFor(const GameObject& object) { return overlap(masksAbove(object)); }
+
+std::optional<Rect> RectMask2D::overlap(std::span<const RectMask2D* const> masks) {
+    std::optional<Rect> clip;
+    for (const RectMask2D* mask : masks) {
         Rect r = mask->screenRect();
         if (clip) {
             float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace eng {
 
@@ -19,6 +21,10 @@ public:
     // The screen rectangle the masks above an object let through (their overlap);
     // nothing when no mask is above it.
     static std::optional<Rect> clipFor(const GameObject& object);
+    // The masks that clip an object (active and enabled, on it or above it), nearest first.
+    static std::vector<const RectMask2D*> masksAbove(const GameObject& object);
+    // The overlap of the masks' screen rectangles, nearest first; nothing for no mask.
+    static std::optional<Rect> overlap(std::span<const RectMask2D* const> masks);
     // Whether every mask above the object lets this screen point through.
     static bool passes(const GameObject& object, Vec2 screenPoint);
 

@@ -12,7 +12,7 @@ namespace eng {
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return transform().rectOrNull();
 }
 
 ScrollRect::Bounds ScrollRect::viewBounds() const {

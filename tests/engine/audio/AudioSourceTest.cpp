@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/MixerAudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/UserPaths.h"
 #include "engine/core/World.h"
@@ -226,6 +227,31 @@ TEST(AudioSystemTest, HeadlessAndDummyDriverRunsAreSilent) {
     music->setClip("music");
     music->Play();
     EXPECT_TRUE(music->isPlaying()) << "the state is kept though nothing is heard";
+}
+
+} // namespace
+} // namespace audio_test
+
+namespace audio_test {
+namespace {
+
+// SDL_mixer is opened when a device is first opened: on SDL's dummy driver (no sound
+// card needed) a clip plays on a channel, its volume can change, and stop ends it.
+TEST(MixerOutputTest, TheMixerOpenedOnFirstNeedPlaysAndStops) {
+    const char* saved = std::getenv("SDL_AUDIODRIVER");
+    std::string keep = saved ? saved : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ClipLibrary::instance().prepareBuiltIns();
+    auto output = MixerAudioOutput::open();
+    if (saved) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(output) << "the dummy driver always opens";
+    AudioOutput::Voice voice = output->play("music", 0.5f, true);
+    ASSERT_TRUE(voice);
+    EXPECT_TRUE(voice.chunk);
+    output->setVolume(voice, 0.2f);
+    output->stop(voice);
+    EXPECT_FALSE(output->play("no such sound", 1, false));
 }
 
 } // namespace

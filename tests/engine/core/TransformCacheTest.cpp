@@ -54,6 +54,7 @@ TEST_F(CachedPlacement, FollowsEveryChangeAbove) {
     // Read once so every placement is cached before the change.
     expectNear(dot->position(), {500, 500, 0});
     expectNear(card->worldCorners()[0], {0, -500, 0});
+    expectNear(dot->worldFrame(1)[0], {500, 500, 0});
 
     struct Case {
         const char* change;
@@ -75,6 +76,10 @@ TEST_F(CachedPlacement, FollowsEveryChangeAbove) {
         c.apply();
         expectNear(dot->position(), c.dot);
         expectNear(card->worldCorners()[0], c.cardLowerLeft);
+        // The dot's local plane in the world, kept from the last read, follows too.
+        expectNear(dot->worldFrame(1)[0], c.dot);
+        expectNear(dot->worldFrame(1)[1], dot->transformPoint({1, 0, 0}));
+        expectNear(dot->worldFrame(1)[2], dot->transformPoint({0, 1, 0}));
     }
 }
 
@@ -83,8 +88,10 @@ TEST_F(CachedPlacement, ANewParentPlacesItInTheNewRect) {
     RectTransform* other = &rectOf(world.createObject("Other", nullptr, true));
     other->sizeDelta = {200, 200};
     other->anchoredPosition = {1000, 0};
+    expectNear(dot->worldFrame(1)[0], {500, 500, 0});
     card->setParent(other, false);
     expectNear(dot->position(), {1100, 100, 0});
+    expectNear(dot->worldFrame(1)[0], {1100, 100, 0});
     EXPECT_EQ(card->size(), (Vec2{100, 200}));
     card->setParent(panel, false);
     expectNear(dot->position(), {500, 500, 0});
