@@ -1,14 +1,17 @@
-"""Level 34: three pills, one every half hour; the first is taken at once, so the last
-goes down after an hour, not an hour and a half."""
+"""Level 34: multiply all the numbers on the keys below; the keypad that takes the answer
+has a 0 among its keys, so the product is 0, however big 1 x 2 x ... x 9 gets."""
 from scene_parts import *
 
 
 def level34():
     from levels import level, question
-    pills = [picture("Pill%d" % (i + 1), 330 + i * 210, 620, 170, "💊") for i in range(3)]
-    return level(34, {"type": "EnterDigit", "correctAnswer": 60, "timeAllowed": 60}, [
-        question(1, "You have 3 pills and must take one every half hour. "
-                    "In how many minutes have you taken them all?", y=1000, h=200),
-        picture("Clock", 540, 300, 300, "⏰"),
-        picture("Water", 880, 300, 170, "🥛"),
-    ] + pills)
+    return level(34, {"type": "EnterDigit", "correctAnswer": 0, "timeAllowed": 60}, [
+        question(1, "Multiply all the numbers on the keys below. What do you get?", y=1000, h=200),
+        ui("Board", 540, 560, 860, 360, [image("#2d6a4f", rounded(30, "#8d5a3b", 14), False)], [
+            ui("Product", 430, 180, 800, 260, [text("1 × 2 × 3 × … = ?", 110, "#f1faee", best_fit=True)]),
+        ]),
+        picture("Abacus", 180, 200, 220, "🧮"),
+        picture("PointLeft", 440, 150, 160, "👇"),
+        picture("PointRight", 640, 150, 160, "👇"),
+        picture("Pencil", 900, 200, 200, "✏️"),
+    ])
