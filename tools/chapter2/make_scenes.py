@@ -46,6 +46,7 @@ BUILT = [keypad_levels, matchstick_levels] + [importlib.import_module(name) for 
     "level_16",
     "level_17",
     "level_18",
+    "level_19",
     "level_20",
     "level_22",
     "level_24",
