@@ -82,12 +82,7 @@ TEST_F(Level116, TheTvGoesDarkAtOnceAndTheLevelIsWonASecondLater) {
     stage.moveTo({2, 0});
     EXPECT_FALSE(tvOn()) << "still held, already out";
     stage.release();
-    stage.seconds(0.9f);
-    EXPECT_FALSE(stage.congratulated());
-    stage.seconds(0.2f);
-    EXPECT_TRUE(stage.congratulated());
-    EXPECT_TRUE(stage.nextOpen());
-    EXPECT_EQ(stage.health->Health, 5);
+    EXPECT_TRUE(stage.winsAfter(1));
     stage.dragSmoothly({2, 0}, kSocket);
     stage.seconds(2);
     EXPECT_FALSE(tvOn()) << "pushed back in, it stays off";

@@ -76,12 +76,7 @@ TEST_F(Level117, PouringForASecondMakesTheFlowerBloomAndWinsASecondLater) {
     lean(60, 0.1f);
     EXPECT_TRUE(bloomed()) << "the pours add up";
     EXPECT_FALSE(water->activeSelf());
-    stage.seconds(0.85f);
-    EXPECT_FALSE(stage.congratulated());
-    stage.seconds(0.2f);
-    EXPECT_TRUE(stage.congratulated());
-    EXPECT_TRUE(stage.nextOpen());
-    EXPECT_EQ(stage.health->Health, 5);
+    EXPECT_TRUE(stage.winsAfter(1));
     lean(-60, 1);
     EXPECT_FALSE(puddle->activeSelf()) << "an empty glass spills nothing";
 }

@@ -70,11 +70,7 @@ TEST(Level119, TheBabyCalmsAtOnceAndTheLevelIsWonASecondLater) {
     k.stage.moveTo({1, 1.5f});
     EXPECT_TRUE(k.calm()) << "still held";
     k.stage.release();
-    k.stage.seconds(0.9f);
-    EXPECT_FALSE(k.stage.congratulated());
-    k.stage.seconds(0.2f);
-    EXPECT_TRUE(k.stage.congratulated());
-    EXPECT_TRUE(k.stage.nextOpen());
+    EXPECT_TRUE(k.stage.winsAfter(1));
     k.stage.dragSmoothly({1, 1.5f}, kOnion);
     EXPECT_TRUE(k.calm()) << "brought back, the tears stay dry";
     EXPECT_EQ(k.stage.health->Health, 5);
