@@ -50,6 +50,7 @@ BUILT = [keypad_levels, matchstick_levels] + [importlib.import_module(name) for 
     "level_20",
     "level_21",
     "level_22",
+    "level_23",
     "level_24",
     "level_25",
     "level_27",
