@@ -103,6 +103,17 @@ public:
     bool background() const { return frame->bg->activeSelf(); }
     bool nextOpen() const { return frame->button->interactable(); }
 
+    // Lets `delay` seconds pass: the level must be won then, with the next level open
+    // and every heart kept, and not a tenth of a second sooner.
+    ::testing::AssertionResult winsAfter(float delay) {
+        seconds(delay - 0.1f);
+        if (congratulated()) return ::testing::AssertionFailure() << "won before " << delay << " s";
+        seconds(0.2f);
+        if (!congratulated() || !nextOpen()) return ::testing::AssertionFailure() << "not won after " << delay << " s";
+        if (health->Health != 5) return ::testing::AssertionFailure() << "hearts left: " << health->Health;
+        return ::testing::AssertionSuccess();
+    }
+
     eng::World world;
     BackgroundBehaviour* frame = nullptr;
     HealthState* health = nullptr;
