@@ -6,11 +6,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-<<<<<<< HEAD
 #include "game/levels/chapter2/Logic110.h"
-=======
 #include "game/levels/chapter2/Logic125.h"
->>>>>>> o5
 #include "game/levels/chapter2/Logic185.h"
 #include "game/levels/chapter2/Logic188.h"
 #include "game/levels/chapter2/Logic189.h"
@@ -67,13 +64,10 @@ eng::Behaviour* with188(ChapterTwoStage& stage) {
     return s;
 }
 
-<<<<<<< HEAD
 eng::Behaviour* with110(ChapterTwoStage& stage) {
     auto* s = stage.world.createObject("Level")->addComponent<Logic110>();
-=======
 eng::Behaviour* with125(ChapterTwoStage& stage) {
     auto* s = stage.world.createObject("Level")->addComponent<Logic125>();
->>>>>>> o5
     s->green = kSceneGreen;
     s->red = kSceneRed;
     return s;
@@ -88,11 +82,8 @@ const Level kLevels[] = {
     {"193", plain<Logic193>, on(&Logic193::OnRight), on(&Logic193::OnWrong), false, kGreen, kRed, 1, true},
     {"188", with188, on(&Logic188::OnRightAnswer), on(&Logic188::OnWrongAnswer), true, kSceneGreen, kSceneRed, 1, true},
     {"189", plain<Logic189>, on(&Logic189::OnRight), on(&Logic189::OnWrong), false, kGreen, kRed, 0, true},
-<<<<<<< HEAD
     {"110", with110, on(&Logic110::OnRightAnswer), on(&Logic110::OnWrongAnswer), true, kSceneGreen, kSceneRed, 1, true},
-=======
     {"125", with125, on(&Logic125::OnRightAnswer), on(&Logic125::OnWrongAnswer), false, kSceneGreen, kSceneRed, 1, true},
->>>>>>> o5
     {"185", plain<Logic185>, on(&Logic185::OnRightAnswer), on(&Logic185::OnWrongAnswer), false, kGreen, kRed, 0, false},
 };
 
