@@ -66,6 +66,11 @@ eng::Behaviour* with188(ChapterTwoStage& stage) {
 
 eng::Behaviour* with110(ChapterTwoStage& stage) {
     auto* s = stage.world.createObject("Level")->addComponent<Logic110>();
+    s->green = kSceneGreen;
+    s->red = kSceneRed;
+    return s;
+}
+
 eng::Behaviour* with125(ChapterTwoStage& stage) {
     auto* s = stage.world.createObject("Level")->addComponent<Logic125>();
     s->green = kSceneGreen;
