@@ -1,64 +1,73 @@
-"""Level 16 (Logic116): "Turn the TV off!" The TV blares static; its remote lies on the
-cabinet, and a press on it only shows that its batteries are flat. The cable runs from
-the back of the TV to a plug in the wall socket: pull the plug out and the screen goes
-dark.
+"""Level 16 (Logic116): "Open the jar!" A jar of pickles stands on the kitchen counter,
+its metal lid screwed on far too tight: a tap on the lid only makes it wobble. Beside
+it, a sink with a hot tap and a cold one, which run while the jar is held under them.
+Metal grows a little when it warms: keep the jar under the hot water until it steams,
+and the lid comes off at a tap. Cold water shrinks it tight again.
 """
 from drag_parts import *
 
 LABELS = [16]
-QUESTION = "Turn the TV off!"
-WALL = "#f3e5ab"
-WOOD = "#8d6e63"
-STATIC = ["#9e9e9e", "#e0e0e0", "#616161", "#bdbdbd", "#eeeeee", "#757575", "#cfcfcf", "#8a8a8a"]
-SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H = -0.5, -0.4, 3.0, 1.9
-SOCKET = (2.05, -0.9)
+QUESTION = "Open the jar!"
+WALL = "#e0f2f1"
+TILE = "#b2dfdb"
+WOOD = "#a1887f"
+COUNTER_TOP = -1.6
+HOT_X, COLD_X, SPOUT_Y = -1.75, -0.35, 0.75
+JAR_AT = (1.45, -0.95)
 
 
-def noise():
-    band = SCREEN_H / len(STATIC)
-    stripes = [shape("Band%d" % (i + 1), SCREEN_X, SCREEN_Y + SCREEN_H / 2 - band * (i + 0.5), SCREEN_W, band,
-                     box(), colour, -7) for i, colour in enumerate(STATIC)]
-    return group("Noise", stripes + [thing("Loud", 1.55, 1.05, 0.7, "🔊", 2)])
+def tiles():
+    return [shape("Tile%d" % (i + 1), -2.1 + (i % 4) * 1.4, 1.55 - (i // 4) * 1.0, 1.3, 0.9, rounded(10), TILE, -28)
+            for i in range(12)]
 
 
-def tv():
+def tap(name, x, knob):
+    stream = shape(name.replace("Tap", "Water"), x, SPOUT_Y - 1.2, 0.16, 2.1, box(), "#81d4fa", 8, active=False)
     return [
-        shape("Tv", SCREEN_X, SCREEN_Y, SCREEN_W + 0.36, SCREEN_H + 0.36, rounded(24), "#263238", -8),
-        shape("Stand", SCREEN_X, -1.75, 0.6, 0.4, box(), "#37474f", -9),
-        noise(),
-        shape("Dark", SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H, box(), "#0b0b0b", -6, active=False),
-        group("TvBack", [], 1.0, -1.1),
+        shape(name + "Pipe", x - 0.25, SPOUT_Y + 0.45, 0.16, 0.9, box(), "#90a4ae", -7),
+        shape(name + "Spout", x - 0.12, SPOUT_Y + 0.12, 0.42, 0.16, rounded(6), "#90a4ae", -7),
+        shape(name + "Knob", x - 0.25, SPOUT_Y + 0.95, 0.6, 0.3, rounded(14), knob, -6),
+        group(name, [], x, SPOUT_Y),
+        stream,
     ]
 
 
-def remote():
-    keys = [shape("Key%d" % (i + 1), -0.35 + i * 0.2, 0, 0.11, 0.11, circle(), colour, 2)
-            for i, colour in enumerate(["#e53935", "#bdbdbd", "#bdbdbd", "#bdbdbd"])]
-    flat = thing("Flat", 0, 0.55, 0.6, "🪫", 4, active=False)
-    return shape("Remote", -1.55, -2.05, 1.05, 0.36, rounded(16), "#424242", 1,
-                 components=[box_collider(1.3, 0.7)], children=keys + [flat])
+def sink():
+    return [
+        shape("Sink", (HOT_X + COLD_X) / 2 - 0.1, COUNTER_TOP - 0.2, 2.6, 0.55, rounded(18), "#cfd8dc", -12),
+        shape("Drain", (HOT_X + COLD_X) / 2 - 0.1, COUNTER_TOP - 0.2, 0.25, 0.12, rounded(6), "#78909c", -11),
+        *tap("HotTap", HOT_X, "#e53935"),
+        *tap("ColdTap", COLD_X, "#1e88e5"),
+    ]
 
 
-def socket():
-    holes = [shape("Hole%d" % (i + 1), (i - 0.5) * 0.2, 0, 0.09, 0.09, circle(), "#5d4037", -3) for i in range(2)]
-    return shape("Socket", SOCKET[0], SOCKET[1], 0.6, 0.6, rounded(18, GREY, 3), WHITE, -4, children=holes)
+def jar():
+    lid = shape("Lid", 0, 0.78, 1.05, 0.3, rounded(10, "#757575", 3), "#bdbdbd", 6,
+                components=[box_collider(1.2, 0.6)])
+    return shape("Jar", JAR_AT[0], JAR_AT[1], 1.0, 1.3, rounded(24, "#90a4ae", 3), "#e3f2fd", 3,
+                 components=[box_collider(1.0, 1.3)], children=[
+                     thing("Inside1", -0.2, -0.2, 0.5, "🥒", 4),
+                     thing("Inside2", 0.2, 0.15, 0.5, "🥒", 4),
+                     lid,
+                     thing("Steam", 0.6, 1.2, 0.55, "♨️", 7, active=False),
+                     thing("Pickles", -0.05, 1.25, 0.8, "🥒", 7, active=False),
+                 ])
 
 
 def world():
     return [{"name": "Level", "components": [
-        {"type": "Logic116", "Plug": "Level/Plug", "Cable": "Level/Cable", "TvBack": "Level/TvBack",
-         "Noise": "Level/Noise", "Dark": "Level/Dark", "Flat": "Level/Remote/Flat"},
+        {"type": "Logic116", "Jar": "Level/Jar", "Lid": "Level/Jar/Lid", "HotTap": "Level/HotTap",
+         "ColdTap": "Level/ColdTap", "HotWater": "Level/HotWater", "ColdWater": "Level/ColdWater",
+         "Steam": "Level/Jar/Steam", "Pickles": "Level/Jar/Pickles"},
     ], "children": [
         shape("Wall", 0, -0.85, 5.6, 6.2, box(), WALL, -30),
-        shape("Floor", 0, -3.3, 5.6, 1.4, box(), "#bcaaa4", -25),
-        thing("Picture", -1.9, 1.35, 0.8, "🖼️", -20),
-        thing("Plant", 2.2, -2.4, 1.2, "🪴", -2),
-        shape("Cabinet", -0.5, -2.35, 3.4, 0.85, rounded(16), WOOD, -10),
-        *tv(),
-        remote(),
-        socket(),
-        shape("Cable", 0, 0, 1, 0.07, box(), "#212121", -9),
-        thing("Plug", SOCKET[0], SOCKET[1], 0.62, "🔌", 3, [circle_collider(0.4)]),
+        *tiles(),
+        shape("Counter", 0, COUNTER_TOP - 1.1, 5.6, 2.2, box(), WOOD, -14),
+        shape("Worktop", 0, COUNTER_TOP - 0.05, 5.6, 0.2, box(), "#6d4c41", -13),
+        *sink(),
+        thing("Sponge", 0.55, COUNTER_TOP + 0.2, 0.45, "🧽", 1),
+        thing("Soap", 2.3, COUNTER_TOP + 0.3, 0.55, "🧴", 1),
+        jar(),
     ]}]
 
 

@@ -53,6 +53,7 @@ BUILT = [keypad_levels, matchstick_levels] + [importlib.import_module(name) for 
     "level_18",
     "level_19",
     "level_20",
+    "level_21",
     "level_22",
     "level_24",
     "level_25",

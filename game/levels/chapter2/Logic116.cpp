@@ -2,69 +2,100 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/levels/chapter2/LevelObjects.h"
 #include "game/levels/chapter2/PointerPick.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
 
 void Logic116::Start() {
-    if (Plug) socket_ = Plug->transform().position();
-    LevelObjects::show(Noise, true);
-    LevelObjects::show(Dark, false);
-    LevelObjects::show(Flat, false);
-    stretchCable();
+    LevelObjects::show(HotWater, false);
+    LevelObjects::show(ColdWater, false);
+    LevelObjects::show(Steam, false);
+    LevelObjects::show(Pickles, false);
 }
 
 void Logic116::Update() {
-    if (eng::Input::pointerPressed()) {
+    const float dt = eng::Time::delta();
+    if (eng::Input::pointerPressed() && !opened_ && Jar) {
         const PointerPick pick = PointerPick::underPointer();
-        if (pick.objectNamed("Plug")) isMoving = true;
-        if (pick.objectNamed("Remote") && !off_) {
-            LevelObjects::show(Flat, true);
-            Invoke("HideFlat", kFlatShown);
-        }
+        pressedLid_ = pick.objectNamed("Lid");
+        holding_ = pressedLid_ || pick.objectNamed("Jar");
+        pressedAt_ = DragDepth::pointerWorldPoint(kDepth);
+        grabOffset_ = Jar->transform().position() - pressedAt_;
     }
-    if (eng::Input::pointerHeld() && isMoving && Plug) DragDepth::drag(*Plug, kDepth);
-    if (eng::Input::pointerReleased()) {
-        if (isMoving && !off_ && Plug) Plug->transform().setPosition(socket_);
-        isMoving = false;
-    }
-    stretchCable();
-    if (!off_ && Plug && (Plug->transform().position() - socket_).length() > kUnplugged) switchOff();
+    if (eng::Input::pointerHeld() && holding_) carry();
+    if (eng::Input::pointerReleased()) letGo();
+    runTaps(dt);
+    wobble(dt);
 }
 
-void Logic116::HideFlat() { LevelObjects::show(Flat, false); }
-
-void Logic116::stretchCable() {
-    if (!Plug || !Cable || !TvBack) return;
-    const eng::Vec3 from = TvBack->transform().position();
-    const eng::Vec3 to = Plug->transform().position();
-    const eng::Vec3 span = to - from;
-    eng::Transform& cable = Cable->transform();
-    cable.setPosition({(from.x + to.x) / 2, (from.y + to.y) / 2, cable.position().z});
-    cable.setEulerAngles({0, 0, std::atan2(span.y, span.x) * 180.f / 3.14159265f});
-    cable.setLocalScale({std::hypot(span.x, span.y), 1, 1});
+void Logic116::carry() {
+    const eng::Vec3 to = DragDepth::pointerWorldPoint(kDepth) + grabOffset_;
+    Jar->transform().setPosition({std::clamp(to.x, kLeft, kRight), std::clamp(to.y, kBottom, kTop), to.z});
 }
 
-void Logic116::switchOff() {
-    off_ = true;
-    LevelObjects::show(Noise, false);
-    LevelObjects::show(Flat, false);
-    LevelObjects::show(Dark, true);
+void Logic116::letGo() {
+    const bool tapped = pressedLid_ && (DragDepth::pointerWorldPoint(kDepth) - pressedAt_).length() < kTapSlack;
+    holding_ = false;
+    pressedLid_ = false;
+    if (!tapped || opened_) return;
+    if (loose())
+        twistLid();
+    else
+        wobbleLeft_ = kWobbleTime;
+}
+
+void Logic116::runTaps(float dt) {
+    const bool hot = holding_ && under(HotTap);
+    const bool cold = holding_ && under(ColdTap);
+    LevelObjects::show(HotWater, hot);
+    LevelObjects::show(ColdWater, cold);
+    if (hot) warmth_ = std::min(kWarmTime, warmth_ + dt);
+    if (cold) warmth_ = 0;
+    LevelObjects::show(Steam, loose() && !opened_);
+}
+
+bool Logic116::under(const eng::Ref<eng::GameObject>& tap) const {
+    if (!tap || !Jar) return false;
+    const eng::Vec3 spout = tap->transform().position();
+    const eng::Vec3 jar = Jar->transform().position();
+    return std::abs(jar.x - spout.x) < kUnderTap && jar.y < spout.y && jar.y > spout.y - kStreamLength;
+}
+
+void Logic116::wobble(float dt) {
+    if (!Lid || opened_) return;
+    wobbleLeft_ = std::max(0.f, wobbleLeft_ - dt);
+    const float swing = wobbleLeft_ > 0 ? std::sin(wobbleLeft_ * 40) * kWobbleDegrees : 0;
+    Lid->transform().setEulerAngles({0, 0, swing});
+}
+
+void Logic116::twistLid() {
+    opened_ = true;
+    if (Lid) {
+        Lid->transform().setPosition(Jar->transform().position() + eng::Vec3{0.95f, 0.35f, 0});
+        Lid->transform().setEulerAngles({0, 0, -35});
+    }
+    LevelObjects::show(HotWater, false);
+    LevelObjects::show(ColdWater, false);
+    LevelObjects::show(Steam, false);
+    LevelObjects::show(Pickles, true);
     StartRoutine(LevelObjects::succeedAfter(kWinDelay));
 }
 
 ENGINE_REGISTER(Logic116, eng::Behaviour) {
-    type.field("Plug", &Logic116::Plug);
-    type.field("Cable", &Logic116::Cable);
-    type.field("TvBack", &Logic116::TvBack);
-    type.field("Noise", &Logic116::Noise);
-    type.field("Dark", &Logic116::Dark);
-    type.field("Flat", &Logic116::Flat);
-    type.op("HideFlat", &Logic116::HideFlat);
+    type.field("Jar", &Logic116::Jar);
+    type.field("Lid", &Logic116::Lid);
+    type.field("HotTap", &Logic116::HotTap);
+    type.field("ColdTap", &Logic116::ColdTap);
+    type.field("HotWater", &Logic116::HotWater);
+    type.field("ColdWater", &Logic116::ColdWater);
+    type.field("Steam", &Logic116::Steam);
+    type.field("Pickles", &Logic116::Pickles);
 }
 
 } // namespace game

@@ -24,7 +24,7 @@ namespace {
 using testing::FrameStage;
 
 constexpr const char* kLanguages[] = {"en", "es", "pt", "fr", "de", "it", "nl", "ru", "pl", "tr", "ar", "zh", "ja"};
-constexpr int kLabels[] = {7, 14, 15, 18, 20, 22, 24, 25, 35, 45, 78, 79, 90, 92, 96, 97, 100};
+constexpr int kLabels[] = {7, 14, 15, 18, 20, 21, 22, 24, 25, 35, 45, 78, 79, 90, 92, 96, 97, 100};
 constexpr int kSmallestText = 40;
 constexpr float kSmallestTouch = 120;
 constexpr float kBannerTop = 150;

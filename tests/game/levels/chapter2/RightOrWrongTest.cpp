@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/levels/chapter2/Logic110.h"
+#include "game/levels/chapter2/Logic121.h"
 #include "game/levels/chapter2/Logic125.h"
 #include "game/levels/chapter2/Logic185.h"
 #include "game/levels/chapter2/Logic188.h"
@@ -71,8 +72,9 @@ eng::Behaviour* with110(ChapterTwoStage& stage) {
     return s;
 }
 
-eng::Behaviour* with125(ChapterTwoStage& stage) {
-    auto* s = stage.world.createObject("Level")->addComponent<Logic125>();
+template <class Script>
+eng::Behaviour* coloured(ChapterTwoStage& stage) {
+    auto* s = stage.world.createObject("Level")->addComponent<Script>();
     s->green = kSceneGreen;
     s->red = kSceneRed;
     return s;
@@ -88,7 +90,8 @@ const Level kLevels[] = {
     {"188", with188, on(&Logic188::OnRightAnswer), on(&Logic188::OnWrongAnswer), true, kSceneGreen, kSceneRed, 1, true},
     {"189", plain<Logic189>, on(&Logic189::OnRight), on(&Logic189::OnWrong), false, kGreen, kRed, 0, true},
     {"110", with110, on(&Logic110::OnRightAnswer), on(&Logic110::OnWrongAnswer), true, kSceneGreen, kSceneRed, 1, true},
-    {"125", with125, on(&Logic125::OnRightAnswer), on(&Logic125::OnWrongAnswer), false, kSceneGreen, kSceneRed, 1, true},
+    {"125", coloured<Logic125>, on(&Logic125::OnRightAnswer), on(&Logic125::OnWrongAnswer), false, kSceneGreen, kSceneRed, 1, true},
+    {"121", coloured<Logic121>, on(&Logic121::OnRightAnswer), on(&Logic121::OnWrongAnswer), false, kSceneGreen, kSceneRed, 1, true},
     {"185", plain<Logic185>, on(&Logic185::OnRightAnswer), on(&Logic185::OnWrongAnswer), false, kGreen, kRed, 0, false},
 };
 
@@ -149,7 +152,7 @@ TEST(RightOrWrong, AWrongAnswerAfterTheRightOneStillCostsAHeart) {
 
 TEST(RightOrWrong, OnceTheBadgeIsPressedTheTilesCostNothingMore) {
     ChapterTwoStage stage;
-    auto* script = static_cast<Logic125*>(with125(stage));
+    auto* script = static_cast<Logic125*>(coloured<Logic125>(stage));
     stage.frames(1);
     pressedAnswer(stage);
     script->OnRightAnswer();
