@@ -7,7 +7,7 @@ WOOD = "#8d5a3b"
 
 
 def bucket():
-    return ui("Bucket", 760, 330, 300, 260, [image("#adb5bd", rounded(30, "#6c757d", 6), False)], [
+    return ui("Bucket", 760, 500, 300, 260, [image("#adb5bd", rounded(30, "#6c757d", 6), False)], [
         picture("Fish1", 80, 170, 110, "🐟"),
         picture("Fish2", 220, 170, 110, "🐟"),
         picture("Fish3", 150, 90, 110, "🐟"),
@@ -21,8 +21,8 @@ def level14():
         second_line(2, "How many went fishing?"),
         ui("Lake", 540, 640, 1000, 420, [image(WATER, rounded(60), False)], [
             picture("Boat", 330, 230, 230, "🚣"),
-            picture("Float", 720, 150, 90, "🎣"),
+            picture("Rod", 520, 260, 110, "🎣"),
         ]),
-        ui("Pier", 540, 330, 1000, 80, [image(WOOD, rounded(20), False)]),
+        ui("Pier", 540, 400, 1000, 80, [image(WOOD, rounded(20), False)]),
         bucket(),
     ])
