@@ -266,7 +266,7 @@ HINT_IMAGES = {
     5: emoji("🎈"),
     7: emoji("➕"),
     8: emoji("🐔"),
-    9: emoji("📳"),
+    9: emoji("👴"),
     10: emoji("🚪"),
     11: emoji("🏁"),
 }
