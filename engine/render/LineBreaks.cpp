@@ -5,9 +5,12 @@
 #ifdef __EMSCRIPTEN__
 #include "engine/render/SimpleLineBreaks.h"
 #else
+#include "engine/render/JapaneseLineStart.h"
+
 #include <linebreak.h>
 #endif
 
+#include <cctype>
 #include <mutex>
 #include <string>
 
@@ -40,33 +43,20 @@ std::string withFlagsAsEmoji(std::string_view text, std::vector<std::size_t>& in
     return copy;
 }
 
-// Small kana, the long-vowel mark and the iteration marks (the rules' "conditional
-// Japanese starters"): Japanese typesetting never starts a line with one, so in Japanese
-// they stay with the character before them.
-bool isConditionalJapaneseStarter(char32_t c) {
-    switch (c) {
-    case U'ぁ': case U'ぃ': case U'ぅ': case U'ぇ': case U'ぉ': case U'っ': case U'ゃ': case U'ゅ':
-    case U'ょ': case U'ゎ': case U'ゕ': case U'ゖ': case U'ァ': case U'ィ': case U'ゥ': case U'ェ':
-    case U'ォ': case U'ッ': case U'ャ': case U'ュ': case U'ョ': case U'ヮ': case U'ヵ': case U'ヶ':
-    case U'ー': case U'々': case U'〻': case U'ｰ':
-        return true;
-    default:
-        return (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF70);
-    }
-}
-
 void keepJapaneseStartersWithWhatPrecedes(std::string_view text, std::vector<char>& breaks) {
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t start = pos;
-        if (isConditionalJapaneseStarter(utf8::decode(text, pos)) && start > 0 &&
+        if (mayNotStartJapaneseLine(utf8::decode(text, pos)) && start > 0 &&
             breaks[start - 1] == LINEBREAK_ALLOWBREAK)
             breaks[start - 1] = LINEBREAK_NOBREAK;
     }
 }
 
 bool isJapanese(const char* language) {
-    return language && (language[0] == 'j' || language[0] == 'J') && (language[1] == 'a' || language[1] == 'A') &&
-           (language[2] == '\0' || language[2] == '-' || language[2] == '_');
+    const std::string_view tag = language ? language : "";
+    const std::string_view base = tag.substr(0, tag.find_first_of("-_"));
+    return base.size() == 2 && std::tolower(static_cast<unsigned char>(base[0])) == 'j' &&
+           std::tolower(static_cast<unsigned char>(base[1])) == 'a';
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/SimpleLineBreaks.h"
 
+#include "engine/render/JapaneseLineStart.h"
 #include "engine/render/Utf8.h"
 
 #include <string_view>
@@ -16,7 +17,7 @@ BreakClass classOf(char32_t c) {
     if (c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029) return BreakClass::NewLine;
     if (c == U'-' || c == 0x2010) return BreakClass::Hyphen;
     if (isOneOf(c, U"([{«¿¡「『（【〈《〔［｛〝‘“")) return BreakClass::Opening;
-    if (isOneOf(c, U")]}».,!?:;%»。、，．！？：；」』）】〉》〕］｝〞’”・ー…ゃゅょっぁぃぅぇぉャュョッァィゥェォ々"))
+    if (isOneOf(c, U")]}».,!?:;%»。、，．！？：；」』）】〉》〕］｝〞’”・…") || mayNotStartJapaneseLine(c))
         return BreakClass::Closing;
     if (c == 0x200D) return BreakClass::Joiner;
     if ((c >= 0x0300 && c <= 0x036F) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF) ||
